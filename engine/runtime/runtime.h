@@ -1,0 +1,163 @@
+#pragma once
+// The runtime: owns every scene object, runs the frame loop and the
+// lifecycle hooks, time, delayed invocations and routines, destruction and
+// scene loads. One runtime exists at a time (Runtime::Current()); tests make
+// their own and drive it with Step(seconds) on a virtual clock.
+//
+// One frame, Step(dt):
+//   1. time advances (game time by min(dt, maximumDeltaTime) * timeScale)
+//   2. pending OnStart calls
+//   3. fixed steps to catch up with game time: OnPhysicsStep, then the
+//      physics hook, which delivers contacts and triggers
+//   4. pending OnStart calls (objects made during the fixed steps)
+//   5. OnUpdate, then due routines, then due invocations, then OnLateUpdate
+//   6. after-update hooks (tweens, interface)
+//   7. end of frame: due delayed destroys, then every destroy requested in
+//      the frame, then a requested scene load (which also destroys)
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/component.h"
+#include "runtime/scene_manager.h"
+#include "runtime/scene_object.h"
+#include "runtime/time.h"
+#include "runtime/type_info.h"
+
+namespace engine {
+
+enum class FramePhase { PhysicsStep, AfterUpdate, EndOfFrame };
+using HookId = uint64_t;
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static bool Exists();
+
+  // Frame loop.
+  void Step(float realSeconds);
+  // Runs frames on the real clock until `keepGoing` returns false.
+  void RunRealTime(const std::function<bool()>& keepGoing, float targetFrameSeconds = 1.0f / 60.0f);
+  HookId AddHook(FramePhase phase, std::function<void()> hook);
+  void RemoveHook(HookId id);
+
+  TimeState& Time() { return m_time; }
+  const TimeState& Time() const { return m_time; }
+  SceneManager& Scenes() { return m_scenes; }
+
+  // Objects.
+  SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+  Component* AddComponent(SceneObject& object, const TypeInfo& type);
+  // Two halves of AddComponent for loaders that set fields in between.
+  Component* AttachComponent(SceneObject& object, const TypeInfo& type);
+  void RunCreationHooks(Component& component);
+  // Marks for destruction at the end of this frame (or after `delay` game
+  // seconds); destroying twice is harmless.
+  void Destroy(SceneObject* object, float delay = 0.0f);
+  void Destroy(Component* component);
+  // Frees at once. Not during a tree walk of the same objects.
+  void DestroyImmediate(SceneObject* object);
+  void DontDestroyOnLoad(SceneObject* object);
+
+  // Queries over every live object of the loaded scenes and the survivors.
+  SceneObject* Find(std::string_view name) const;          // active objects only
+  SceneObject* FindWithTag(std::string_view tag) const;    // active objects only
+  std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+  template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <typename T> T* FindObjectOfType(bool includeInactive = false) const;
+  std::vector<SceneObject*> RootObjects() const;
+  size_t ObjectCount() const { return m_objectCount; }
+
+  // Lifecycle plumbing used by SceneObject, Component and the physics layer.
+  void OnActiveChanged(SceneObject& object, bool nowActive);
+  void OnComponentEnabledChanged(Component& component);
+  void DeliverContactBegin(SceneObject& target, const Contact& contact);
+  void DeliverContactEnd(SceneObject& target, const Contact& contact);
+  void DeliverTriggerEnter(SceneObject& target, const TriggerContact& contact);
+
+  // Delayed invocations and routines (through Component).
+  void ScheduleInvoke(Component& owner, std::string operation, float delay, float repeat);
+  void CancelInvoke(const Component& owner, std::string_view operation);
+  bool IsInvoking(const Component& owner, std::string_view operation) const;
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutinesOf(const Component& owner);
+  size_t RunningRoutineCount() const { return m_routines.size(); }
+
+ private:
+  struct Invocation;
+  struct RunningRoutine;
+  struct Hook;
+  struct DelayedDestroy;
+
+  void RunPendingStarts();
+  void RunFixedStep();
+  template <typename Fn> void ForEachRunning(Fn&& fn);
+  void RunRoutines();
+  void RunInvocations();
+  void RunHooks(FramePhase phase);
+  void EndOfFrame();
+  void FlushDestroyQueue();
+  void FreeObject(SceneObject* object);
+  void FreeComponent(Component* component);
+  void Enable(Component& c);
+  void Disable(Component& c);
+  void ResumeRoutine(RunningRoutine& routine);
+  void LoadPendingScene();
+  void CollectAll(std::vector<SceneObject*>& out) const;
+
+  TimeState m_time;
+  double m_fixedTime = 0.0;
+  SceneManager m_scenes;
+  std::vector<std::unique_ptr<SceneObject>> m_objects;  // creation order; null where freed
+  size_t m_objectCount = 0;
+  bool m_objectsHaveHoles = false;
+  std::vector<Component*> m_live;  // every component, in creation order; null where freed
+  bool m_liveHasHoles = false;
+  std::vector<Ref<Component>> m_startQueue;
+  std::vector<Ref<SceneObject>> m_destroyObjects;
+  std::vector<Ref<Component>> m_destroyComponents;
+  std::vector<DelayedDestroy> m_delayedDestroys;
+  std::vector<Invocation> m_invocations;
+  std::vector<std::unique_ptr<RunningRoutine>> m_routines;
+  RoutineId m_nextRoutineId = 0;
+  std::vector<Hook> m_hooks;
+  HookId m_nextHookId = 0;
+};
+
+template <typename T> std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+  std::vector<SceneObject*> all;
+  CollectAll(all);
+  std::vector<T*> out;
+  for (SceneObject* o : all) {
+    if (!includeInactive && !o->ActiveInHierarchy()) continue;
+    for (T* t : o->GetComponents<T>()) out.push_back(t);
+  }
+  return out;
+}
+
+template <typename T> T* Runtime::FindObjectOfType(bool includeInactive) const {
+  auto all = FindObjectsOfType<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+template <typename T> T* SceneObject::AddComponent() {
+  return static_cast<T*>(Runtime::Current().AddComponent(*this, TypeOf<T>()));
+}
+
+// Shorthands for the current runtime.
+inline SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr) {
+  return Runtime::Current().CreateObject(std::move(name), parent);
+}
+inline void Destroy(SceneObject* object, float delay = 0.0f) { Runtime::Current().Destroy(object, delay); }
+inline void Destroy(Component* component) { Runtime::Current().Destroy(component); }
+inline void DontDestroyOnLoad(SceneObject* object) { Runtime::Current().DontDestroyOnLoad(object); }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent.
+#include "runtime/math.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : m_owner(owner) {}
+
+  SceneObject& Owner() const { return m_owner; }
+  Transform* Parent() const;
+
+  const Vec3& LocalPosition() const { return m_localPosition; }
+  void SetLocalPosition(const Vec3& p) { m_localPosition = p; }
+  const Quat& LocalRotation() const { return m_localRotation; }
+  void SetLocalRotation(const Quat& q) { m_localRotation = q; }
+  const Vec3& LocalScale() const { return m_localScale; }
+  void SetLocalScale(const Vec3& s) { m_localScale = s; }
+  Vec3 LocalEulerAngles() const { return EulerFromQuat(m_localRotation); }
+  void SetLocalEulerAngles(const Vec3& degrees) { m_localRotation = QuatFromEuler(degrees); }
+
+  Vec3 Position() const;
+  void SetPosition(const Vec3& world);
+  Quat Rotation() const;
+  void SetRotation(const Quat& world);
+  Vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
+  void SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+  // Product of the scales up the chain; exact only without rotated, non-uniform parents.
+  Vec3 LossyScale() const;
+
+  Mat4 LocalMatrix() const;
+  Mat4 LocalToWorld() const;
+  Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+  Vec3 TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+  Vec3 InverseTransformPoint(const Vec3& world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
+  Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
+
+  Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
+  Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
+  Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
+
+  // Turns by the given degrees about an axis of the object's own frame.
+  void RotateLocal(const Vec3& axis, float degrees);
+  void Translate(const Vec3& world) { SetPosition(Position() + world); }
+
+ private:
+  SceneObject& m_owner;
+  Vec3 m_localPosition{0.0f};
+  Quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 m_localScale{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+// The game's object library needs at least one source while it grows.
