@@ -1,0 +1,32 @@
+#include "store/settings.h"
+
+#include <cassert>
+#include <utility>
+
+#include "runtime/log.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<KeyValueStore>& Installed() {
+  static std::unique_ptr<KeyValueStore> store;
+  return store;
+}
+
+}  // namespace
+
+KeyValueStore& Settings() {
+  std::unique_ptr<KeyValueStore>& store = Installed();
+  if (!store) {
+    LogWarning("store", "settings used before a store was installed; keeping them in memory only");
+    store = KeyValueStore::OpenInMemory();
+  }
+  return *store;
+}
+
+void InstallSettings(std::unique_ptr<KeyValueStore> store) {
+  assert(store && "InstallSettings(nullptr): pass KeyValueStore::OpenInMemory() for a store that keeps nothing");
+  Installed() = std::move(store);
+}
+
+}  // namespace engine
