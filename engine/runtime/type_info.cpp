@@ -46,4 +46,12 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
   return it == r.byType.end() ? nullptr : it->second;
 }
 
+std::string TypeRegistry::UnusedName(std::string base) {
+  if (!Find(base)) return base;
+  for (int n = 2;; ++n) {
+    std::string candidate = base + "#" + std::to_string(n);
+    if (!Find(candidate)) return candidate;
+  }
+}
+
 }  // namespace engine

@@ -53,6 +53,9 @@ class TypeRegistry {
   static void Add(std::unique_ptr<TypeInfo> info);
   static const TypeInfo* Find(std::string_view name);
   static const TypeInfo* Find(std::type_index type);
+  // `base`, or `base` with a number appended when that name is taken (types
+  // in unnamed namespaces of different files share their C++ name).
+  static std::string UnusedName(std::string base);
 };
 
 template <typename T>
@@ -94,7 +97,7 @@ std::unique_ptr<TypeInfo> MakeTypeInfo(std::string name) {
 template <typename T>
 const TypeInfo& TypeOf() {
   if (const TypeInfo* info = TypeRegistry::Find(typeid(T))) return *info;
-  TypeRegistry::Add(MakeTypeInfo<T>(typeid(T).name()));
+  TypeRegistry::Add(MakeTypeInfo<T>(TypeRegistry::UnusedName(typeid(T).name())));
   return *TypeRegistry::Find(typeid(T));
 }
 
