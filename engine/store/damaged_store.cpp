@@ -34,14 +34,6 @@ std::optional<std::string> MoveDamagedStoreAside(const std::string& path) {
     LogError("store", "cannot move the damaged store " + path + " aside: " + error.message());
     return std::nullopt;
   }
-  // A write-ahead log left beside the old file would otherwise be replayed
-  // into the fresh store that takes its name.
-  for (const char* companion : {"-wal", "-shm"}) {
-    std::error_code companionError;
-    if (!std::filesystem::exists(path + companion, companionError)) continue;
-    std::filesystem::rename(path + companion, aside + companion, companionError);
-    if (companionError) LogWarning("store", "cannot move " + path + companion + " aside: " + companionError.message());
-  }
   return aside;
 }
 

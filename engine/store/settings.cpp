@@ -1,6 +1,5 @@
 #include "store/settings.h"
 
-#include <cassert>
 #include <utility>
 
 #include "runtime/log.h"
@@ -24,9 +23,6 @@ KeyValueStore& Settings() {
   return *store;
 }
 
-void InstallSettings(std::unique_ptr<KeyValueStore> store) {
-  assert(store && "InstallSettings(nullptr): pass KeyValueStore::OpenInMemory() for a store that keeps nothing");
-  Installed() = std::move(store);
-}
+void InstallSettings(std::unique_ptr<KeyValueStore> store) { Installed() = std::move(store); }
 
 }  // namespace engine

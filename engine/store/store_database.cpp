@@ -11,8 +11,6 @@ namespace {
 // second copy of the app) is waited for this long before a flush gives up.
 constexpr int kBusyTimeoutMs = 100;
 
-int PrimaryCode(int code) { return code & 0xff; }
-
 StoreOpenResult NotOpened(StoreOpenStatus status, std::string reason) {
   StoreOpenResult result;
   result.status = status;
@@ -21,7 +19,7 @@ StoreOpenResult NotOpened(StoreOpenStatus status, std::string reason) {
 }
 
 StoreOpenStatus StatusOf(int code) {
-  const int primary = PrimaryCode(code);
+  const int primary = code & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? StoreOpenStatus::Damaged : StoreOpenStatus::Failed;
 }
 
@@ -67,16 +65,20 @@ StoreOpenResult StoreDatabase::Open(const std::string& path) {
     return NotOpened(StatusOf(code), database->Describe(code));
   }
   if (check != "ok") return NotOpened(StoreOpenStatus::Damaged, "integrity check: " + check);
+  // A sound database whose settings table has other columns is some other
+  // program's file: as unusable to us as a corrupt one. Checked before the
+  // set-up below changes anything in it.
+  bool foreign = false;
+  if (const int code = database->CheckTableShape(foreign); code != SQLITE_OK) {
+    return NotOpened(StatusOf(code), database->Describe(code));
+  }
+  if (foreign) return NotOpened(StoreOpenStatus::Damaged, "not a settings store: its settings table has other columns");
   if (const int code = database->Configure(); code != SQLITE_OK) {
     return NotOpened(StatusOf(code), database->Describe(code));
   }
   StoreOpenResult result;
   if (const int code = database->LoadValues(result.values); code != SQLITE_OK) {
-    // A sound database whose settings table has other columns is some other
-    // program's file: as unusable to us as a corrupt one.
-    const bool foreign = PrimaryCode(code) == SQLITE_ERROR;
-    return NotOpened(foreign ? StoreOpenStatus::Damaged : StatusOf(code),
-                     (foreign ? "not a settings store: " : "") + database->Describe(code));
+    return NotOpened(StatusOf(code), database->Describe(code));
   }
   if (const int code = database->PrepareWriteStatements(); code != SQLITE_OK) {
     return NotOpened(StatusOf(code), database->Describe(code));
@@ -92,6 +94,21 @@ StoreDatabase::~StoreDatabase() {
     statement->reset();
   }
   sqlite3_close(m_connection);
+}
+
+int StoreDatabase::CheckTableShape(bool& foreign) {
+  Statement columns;
+  if (const int code = Prepare("SELECT name FROM pragma_table_info('settings')", columns); code != SQLITE_OK) return code;
+  int found = 0, total = 0, code;
+  while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
+    const std::string_view name = text ? text : "";
+    ++total;
+    if (name == "key" || name == "kind" || name == "value") ++found;
+  }
+  // No table yet is a new store; Configure creates it.
+  foreign = total > 0 && found < 3;
+  return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 int StoreDatabase::Configure() {

@@ -57,6 +57,7 @@ class StoreDatabase {
 
   explicit StoreDatabase(sqlite3* connection) : m_connection(connection) {}
   // Each returns an SQLite result code; SQLITE_OK on success.
+  int CheckTableShape(bool& foreign);
   int Configure();
   int LoadValues(StoredValues& values);
   int PrepareWriteStatements();
