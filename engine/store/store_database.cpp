@@ -54,35 +54,26 @@ StoreOpenResult StoreDatabase::Open(const std::string& path) {
   const int openCode = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   // Owned from here on: SQLite hands out a connection even when opening fails.
   std::unique_ptr<StoreDatabase> database(new StoreDatabase(connection));
-  if (openCode != SQLITE_OK) return NotOpened(StatusOf(openCode), database->Describe(openCode));
+  const auto failed = [&database](int code) { return NotOpened(StatusOf(code), database->Describe(code)); };
+  if (openCode != SQLITE_OK) return failed(openCode);
   sqlite3_extended_result_codes(connection, 1);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
 
   // The integrity check is the first read of the file, so garbage, a
   // truncated file or a damaged page is found here, before any write.
   std::string check;
-  if (const int code = database->QueryText("PRAGMA quick_check", check); code != SQLITE_OK) {
-    return NotOpened(StatusOf(code), database->Describe(code));
-  }
+  if (const int code = database->QueryText("PRAGMA quick_check", check); code != SQLITE_OK) return failed(code);
   if (check != "ok") return NotOpened(StoreOpenStatus::Damaged, "integrity check: " + check);
   // A sound database whose settings table has other columns is some other
   // program's file: as unusable to us as a corrupt one. Checked before the
   // set-up below changes anything in it.
   bool foreign = false;
-  if (const int code = database->CheckTableShape(foreign); code != SQLITE_OK) {
-    return NotOpened(StatusOf(code), database->Describe(code));
-  }
+  if (const int code = database->CheckTableShape(foreign); code != SQLITE_OK) return failed(code);
   if (foreign) return NotOpened(StoreOpenStatus::Damaged, "not a settings store: its settings table has other columns");
-  if (const int code = database->Configure(); code != SQLITE_OK) {
-    return NotOpened(StatusOf(code), database->Describe(code));
-  }
+  if (const int code = database->Configure(); code != SQLITE_OK) return failed(code);
   StoreOpenResult result;
-  if (const int code = database->LoadValues(result.values); code != SQLITE_OK) {
-    return NotOpened(StatusOf(code), database->Describe(code));
-  }
-  if (const int code = database->PrepareWriteStatements(); code != SQLITE_OK) {
-    return NotOpened(StatusOf(code), database->Describe(code));
-  }
+  if (const int code = database->LoadValues(result.values); code != SQLITE_OK) return failed(code);
+  if (const int code = database->PrepareWriteStatements(); code != SQLITE_OK) return failed(code);
   result.status = StoreOpenStatus::Opened;
   result.database = std::move(database);
   return result;
