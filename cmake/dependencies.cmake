@@ -3,3 +3,14 @@ find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
+
+# --- Bullet (rigid-body physics, engine/physics) ---
+# CMake's own FindBullet module: the package's CONFIG files give paths
+# relative to a prefix that does not resolve on Debian. Wrapped in an imported
+# target so its headers come in as SYSTEM includes (they are not warning-clean).
+find_package(Bullet REQUIRED)
+add_library(Bullet::Bullet INTERFACE IMPORTED)
+set_target_properties(Bullet::Bullet PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${BULLET_INCLUDE_DIRS}"
+  INTERFACE_LINK_LIBRARIES "${BULLET_LIBRARIES}")
+# --- end Bullet ---
