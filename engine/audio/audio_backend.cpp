@@ -1,0 +1,22 @@
+#include "audio/audio_backend.h"
+
+#include "audio/audio_listener.h"
+#include "audio/silent_audio_backend.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<AudioBackend>& Installed() {
+  static std::unique_ptr<AudioBackend> installed = std::make_unique<SilentAudioBackend>();
+  return installed;
+}
+}  // namespace
+
+AudioBackend& Audio() { return *Installed(); }
+
+void InstallAudio(std::unique_ptr<AudioBackend> backend) {
+  Installed() = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+  Installed()->SetListenerVolume(AudioListener::Volume());
+}
+
+}  // namespace engine

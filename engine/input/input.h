@@ -1,0 +1,57 @@
+#pragma once
+// The player's input as a snapshot per frame: touches, the pointer and the
+// back key.
+//
+// Whoever runs the frame loop calls Input::BeginFrame() once before each
+// Runtime::Step: the app after it has fed the window's events, tests and the
+// autoplayer before each scripted frame. Everything fed since the last
+// BeginFrame shows in the snapshot it makes, and every reader in the frame
+// (components, interface hooks) sees the same snapshot. Without BeginFrame
+// the snapshot stands still.
+//
+// Feeding is the window layer's job on a device; tests and the autoplayer
+// use TouchScript (input/touch_script.h) to play drags on the virtual clock.
+// Events that do not fit a finger's state (an up for a finger that is not
+// down) are logged and dropped.
+#include "input/touch.h"
+#include "runtime/math.h"
+
+namespace engine {
+
+class TouchScript;
+
+class Input {
+ public:
+  // The mouse plays a touch screen with one finger while its button is down.
+  static constexpr int kMouseFingerId = -1;
+
+  // ---- Reading the current frame
+  static int TouchCount();
+  static Touch GetTouch(int index);
+  // The screen position of the pointer: the first touch while any finger is
+  // down, otherwise the mouse, otherwise where the last touch was.
+  static Vec2 PointerPosition();
+  // True in the frame after the back key (Android back, Escape) was pressed.
+  static bool BackKeyDown();
+
+  // ---- Frame loop
+  static void BeginFrame();
+
+  // ---- Feeding (screen pixels, origin at the bottom left)
+  static void FeedTouchDown(int fingerId, Vec2 position);
+  static void FeedTouchMove(int fingerId, Vec2 position);
+  static void FeedTouchUp(int fingerId, Vec2 position);
+  static void FeedTouchCancel(int fingerId);
+  static void FeedMouseButton(bool down, Vec2 position);
+  static void FeedMouseMove(Vec2 position);
+  static void FeedBackKey();
+  // Plays the script one frame per BeginFrame, alongside anything else fed.
+  static void Play(TouchScript script);
+  static bool IsPlayingScripts();
+
+  // Forgets every finger, script, key and pointer position (tests, and the
+  // app when it comes back from the background with fingers lost).
+  static void Reset();
+};
+
+}  // namespace engine

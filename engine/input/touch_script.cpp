@@ -1,0 +1,56 @@
+#include "input/touch_script.h"
+
+#include <cassert>
+
+namespace engine {
+
+using Kind = TouchTracker::EventKind;
+
+TouchScript& TouchScript::Press(Vec2 position) {
+  assert(!m_down && "Press on a finger that is already down; Release it first");
+  m_down = true;
+  m_position = position;
+  m_frames.push_back({{Kind::Down, position}});
+  return *this;
+}
+
+TouchScript& TouchScript::MoveBy(Vec2 offset, int frames) {
+  assert(m_down && "MoveBy before Press: the finger is not on the screen");
+  assert(frames > 0 && "a move takes at least one frame");
+  const Vec2 start = m_position;
+  for (int i = 1; i <= frames; ++i) {
+    // From the start each time, so the last frame lands exactly on the target.
+    m_position = start + offset * (static_cast<float>(i) / static_cast<float>(frames));
+    m_frames.push_back({{Kind::Move, m_position}});
+  }
+  return *this;
+}
+
+TouchScript& TouchScript::Wait(int frames) {
+  assert(frames >= 0);
+  m_frames.insert(m_frames.end(), static_cast<size_t>(frames), Frame{});
+  return *this;
+}
+
+TouchScript& TouchScript::Release() {
+  assert(m_down && "Release before Press: the finger is not on the screen");
+  m_down = false;
+  m_frames.push_back({{Kind::Up, m_position}});
+  return *this;
+}
+
+TouchScript& TouchScript::Cancel() {
+  assert(m_down && "Cancel before Press: the finger is not on the screen");
+  m_down = false;
+  m_frames.push_back({{Kind::Cancel, m_position}});
+  return *this;
+}
+
+TouchScript& TouchScript::Tap(Vec2 position) {
+  assert(!m_down && "Tap on a finger that is already down; Release it first");
+  m_position = position;
+  m_frames.push_back({{Kind::Down, position}, {Kind::Up, position}});
+  return *this;
+}
+
+}  // namespace engine

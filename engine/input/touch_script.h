@@ -1,0 +1,48 @@
+#pragma once
+// A scripted finger for tests and the autoplayer: a list of frames, each
+// with the events that finger makes in it, played by Input one frame per
+// BeginFrame.
+//
+//   engine::Input::Play(engine::TouchScript().Press({540, 900}).MoveBy({270, 0}, 5).Release());
+//   // frames: Began, Moved x5, Ended
+#include <vector>
+
+#include "input/touch_tracker.h"
+#include "runtime/math.h"
+
+namespace engine {
+
+class TouchScript {
+ public:
+  struct Event {
+    TouchTracker::EventKind kind;
+    Vec2 position;
+  };
+  using Frame = std::vector<Event>;
+
+  explicit TouchScript(int fingerId = 0) : m_fingerId(fingerId) {}
+
+  // One frame: the finger goes down at `position`.
+  TouchScript& Press(Vec2 position);
+  // `frames` frames, each moving the finger by an equal share of `offset`.
+  TouchScript& MoveBy(Vec2 offset, int frames);
+  // `frames` frames without events: the finger rests (or stays away).
+  TouchScript& Wait(int frames);
+  // One frame: the finger lifts where it is.
+  TouchScript& Release();
+  // One frame: the system takes the touch away.
+  TouchScript& Cancel();
+  // One frame: down and up before the frame is read (a quick tap).
+  TouchScript& Tap(Vec2 position);
+
+  int FingerId() const { return m_fingerId; }
+  const std::vector<Frame>& Frames() const { return m_frames; }
+
+ private:
+  int m_fingerId;
+  bool m_down = false;
+  Vec2 m_position{0.0f};
+  std::vector<Frame> m_frames;
+};
+
+}  // namespace engine
