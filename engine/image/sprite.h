@@ -1,0 +1,44 @@
+#pragma once
+// A picture shown on an interface image: the texture and the part of it
+// that is drawn, with its pivot.
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "image/picture.h"
+#include "runtime/field_codec.h"
+#include "runtime/math.h"
+
+namespace engine {
+
+struct Rect {
+  float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Sprite {
+  std::shared_ptr<const Picture> texture;
+  Rect rect;
+  Vec2 pivot{0.5f, 0.5f};
+  std::string name;
+};
+
+// Null is "no picture".
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+// The whole texture, pivot at the centre.
+SpriteRef MakeWholeSprite(std::shared_ptr<const Picture> texture, std::string name = {});
+
+// A picture file under the assets by resource path ("Host/CustomizeImg1"
+// is assets/Host/CustomizeImg1.png, or .jpg); null, and a log line, when
+// there is none or it does not decode.
+SpriteRef LoadSprite(const std::string& resourcePath);
+
+// Scenes and templates name sprites by resource path; null or "" is none.
+template <>
+struct FieldCodec<SpriteRef> {
+  static bool Read(const nlohmann::json& v, SpriteRef& out, LoadContext& context);
+};
+
+}  // namespace engine
