@@ -1,0 +1,26 @@
+#pragma once
+// The kinds of callback a native reply can answer.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bridge/channel_obj.h"
+#include "image/sprite.h"
+#include "runtime/object.h"
+
+using BoolCallback = std::function<void(bool)>;
+using ImageCallback = std::function<void(engine::SpriteRef)>;  // null: the reply held no picture
+using ChannelCallback = std::function<void(ChannelObj)>;
+using TextCallback = std::function<void(const std::string&)>;
+using TextListCallback = std::function<void(const std::vector<std::string>&)>;
+
+// A callback that does nothing once `owner` is destroyed. Replies have no
+// expiry, so a panel that registers one and is then unloaded with its scene
+// must not be called back into. The argument types pick the callback kind:
+//   ClientIdeSystem::Control("ADShowVideo", "Coins", true, WhileAlive<bool>(this, [this](bool ok) { ... }));
+template <typename... Args, typename Owner, typename Fn>
+std::function<void(Args...)> WhileAlive(Owner* owner, Fn fn) {
+  return [owner = engine::Ref<Owner>(owner), fn = std::move(fn)](Args... args) {
+    if (owner) fn(std::forward<Args>(args)...);
+  };
+}

@@ -1,0 +1,235 @@
+#include "bridge/client_ide_message.h"
+
+#include <map>
+
+#include "bridge/canvas_adjustment.h"
+#include "bridge/client_ide.h"
+#include "bridge/client_ide_system.h"
+#include "bridge/entrance_list_codec.h"
+#include "bridge/native_views.h"
+#include "platform/host_layer.h"
+
+// ---------------------------------------------------------------------------
+// Fields and lifecycle
+
+void ClientIdeMessage::Describe(engine::TypeBuilder<ClientIdeMessage>& t) {
+  t.Field("initChannel", &ClientIdeMessage::initChannel)
+      .Field("mail", &ClientIdeMessage::mail)
+      .Field("AGE", &ClientIdeMessage::AGE)
+      .Field("SCIauthor", &ClientIdeMessage::SCIauthor)
+      .Field("SCInumber", &ClientIdeMessage::SCInumber)
+      .Field("showMail", &ClientIdeMessage::showMail)
+      .Field("moreGames", &ClientIdeMessage::moreGames)
+      .Field("ysclBtn", &ClientIdeMessage::ysclBtn)
+      .Field("showAdIcon", &ClientIdeMessage::showAdIcon)
+      .Field("showLogout", &ClientIdeMessage::showLogout)
+      .Field("showExit", &ClientIdeMessage::showExit)
+      .Field("showSideCard", &ClientIdeMessage::showSideCard)
+      .Field("entranceArr", &ClientIdeMessage::entranceArr)
+      .Field("customizeImgArr", &ClientIdeMessage::customizeImgArr)
+      .Field("platform", &ClientIdeMessage::platform)
+      .Field("safeSize", &ClientIdeMessage::safeSize)
+      .Field("width", &ClientIdeMessage::width)
+      .Field("height", &ClientIdeMessage::height);
+}
+ENGINE_REGISTER_COMPONENT(ClientIdeMessage)
+
+void ClientIdeMessage::OnCreate() {
+  if (Instance) {
+    engine::LogInfo("bridge", "销毁自身");
+    engine::Destroy(&Owner());
+    return;
+  }
+  engine::LogInfo("bridge", "赋值自身instance");
+  Instance = this;
+  m_registered = true;
+  engine::DontDestroyOnLoad(&Owner());
+  // The channel values start empty; the scene's presets of AGE, SCIauthor,
+  // SCInumber, showExit, the entrance list and the default images stay.
+  initChannel = Channel::Null;
+  platform = Platform::Null;
+  mail.clear();
+  safeSize = 0;
+  showMail = moreGames = ysclBtn = showAdIcon = showLogout = showSideCard = false;
+  if (!entranceArr) entranceArr = std::make_shared<std::vector<bool>>();
+  ClientIdeSystem::Control(ClientIde::Ready);
+}
+
+void ClientIdeMessage::OnStart() {
+  // From the first frame on: the scene that made the receiver is not adjusted by it.
+  m_sceneLoaded = engine::Runtime::Current().Scenes().sceneLoaded.Subscribe(this, &ClientIdeMessage::OnSceneLoaded);
+}
+
+void ClientIdeMessage::OnUpdate() {
+  engine::HostLayer* host = engine::CurrentHost();
+  if (!host) return;
+  for (const engine::HostMessage& message : host->Messages().TakeAll()) Receive(message.method, message.argument);
+}
+
+void ClientIdeMessage::OnDestroy() {
+  if (!m_registered) return;
+  engine::Runtime::Current().Scenes().sceneLoaded.Unsubscribe(m_sceneLoaded);
+  Instance = nullptr;
+}
+
+void ClientIdeMessage::OnSceneLoaded(const engine::SceneInfo&) {
+  // The camera's orthographic size would be recorded here; the engine has
+  // no camera component yet, so OldorthographicSize keeps its last value.
+  AdjustCanvasScalers("");
+}
+
+// ---------------------------------------------------------------------------
+// Dispatch
+
+void ClientIdeMessage::Receive(std::string_view method, const std::string& argument) {
+  using Handler = void (ClientIdeMessage::*)(const std::string&);
+  using Plain = void (ClientIdeMessage::*)();
+  static const std::map<std::string_view, Handler, std::less<>> kWithArgument{
+      {"callMsg", &ClientIdeMessage::callMsg},
+      {"callFail", &ClientIdeMessage::callFail},
+      {"callChannel", &ClientIdeMessage::callChannel},
+      {"callImgArr", &ClientIdeMessage::callImgArr},
+      {"callBool", &ClientIdeMessage::callBool},
+      {"callYSVal", &ClientIdeMessage::callYSVal},
+      {"callAcceptOperate", &ClientIdeMessage::callAcceptOperate},
+      {"callNaviteData", &ClientIdeMessage::callNaviteData},
+      {"callIconNaviteData", &ClientIdeMessage::callIconNaviteData},
+      {"IconSetActive", &ClientIdeMessage::IconSetActive},
+      {"abMask", &ClientIdeMessage::abMask},
+      {"callSHowPP", &ClientIdeMessage::callSHowPP},
+      {"OpenPrivacyPolicy", &ClientIdeMessage::OpenPrivacyPolicy},
+      {"AdjustCanvasScalers", &ClientIdeMessage::AdjustCanvasScalers},
+  };
+  static const std::map<std::string_view, Plain, std::less<>> kWithoutArgument{
+      {"hideNavite", &ClientIdeMessage::hideNavite},
+      {"hideIconNavite", &ClientIdeMessage::hideIconNavite},
+  };
+  if (auto it = kWithArgument.find(method); it != kWithArgument.end()) return (this->*it->second)(argument);
+  if (auto it = kWithoutArgument.find(method); it != kWithoutArgument.end()) return (this->*it->second)();
+  if (method == "callAbPath") {
+    engine::LogWarning("bridge", "callAbPath takes a list of paths and cannot arrive as a text message");
+    return;
+  }
+  engine::LogWarning("bridge", "unknown native message '" + std::string(method.substr(0, 64)) + "'");
+}
+
+// ---------------------------------------------------------------------------
+// Replies to pending callbacks
+
+void ClientIdeMessage::callMsg(const std::string& text) {
+  engine::LogInfo("bridge", "接收成功");
+  if (text.empty() || !Action) return;
+  // Taken out before the call: the reward code may start the next video.
+  BoolCallback callback = std::move(Action);
+  Action = nullptr;
+  callback(true);
+}
+
+void ClientIdeMessage::callFail(const std::string& text) {
+  engine::LogInfo("bridge", "err：" + text);
+  if (!Action) return;
+  BoolCallback callback = std::move(Action);
+  Action = nullptr;
+  callback(false);
+}
+
+void ClientIdeMessage::callBool(const std::string& text) {
+  if (ActionBool.empty()) {
+    engine::LogInfo("bridge", "callBool without a pending shortcut query");
+    return;
+  }
+  BoolCallback callback = std::move(ActionBool.front());
+  ActionBool.pop_front();
+  if (callback) callback(text == "true");
+}
+
+void ClientIdeMessage::callYSVal(const std::string& text) {
+  if (text.empty()) engine::LogInfo("bridge", "没有接收到参数");
+  if (!ActionString) return;
+  TextCallback callback = std::move(ActionString);
+  ActionString = nullptr;
+  callback(text);
+}
+
+void ClientIdeMessage::callAbPath(const std::vector<std::string>& paths) {
+  if (!ActionAb) return;
+  TextListCallback callback = std::move(ActionAb);
+  ActionAb = nullptr;
+  callback(paths);
+}
+
+// ---------------------------------------------------------------------------
+// Messages handed on to the views of the loaded scenes
+
+namespace {
+
+template <typename View>
+View* FindView() {
+  return engine::Runtime::Current().FindObjectOfType<View>();
+}
+
+}  // namespace
+
+void ClientIdeMessage::callAcceptOperate(const std::string& type) {
+  if (auto* target = FindView<OperateEventTarget>()) target->AcceptOperate(type);
+}
+
+void ClientIdeMessage::callNaviteData(const std::string& json) {
+  engine::LogInfo("bridge", "接受到调用命令================>");
+  if (auto* view = FindView<NativeAdView>()) return view->ShowNativeAd(json);
+  engine::LogWarning("bridge", "no native-ad view in the scene: add one to show native advertisements");
+}
+
+void ClientIdeMessage::callIconNaviteData(const std::string& json) {
+  if (auto* view = FindView<IconNativeAdView>()) return view->ShowIconAd(json);
+  engine::LogWarning("bridge", "no icon native-ad view in the scene: add one to show icon advertisements");
+}
+
+void ClientIdeMessage::hideNavite() {
+  if (auto* view = FindView<NativeAdView>()) return view->HideNativeAd();
+  engine::LogWarning("bridge", "no native-ad view in the scene to hide");
+}
+
+void ClientIdeMessage::hideIconNavite() {
+  if (auto* view = FindView<IconNativeAdView>()) return view->HideIconAd();
+  engine::LogWarning("bridge", "no icon native-ad view in the scene to hide");
+}
+
+void ClientIdeMessage::IconSetActive(const std::string& text) {
+  if (auto* view = FindView<IconNativeAdView>()) view->SetGroupActive(text == "true");
+}
+
+void ClientIdeMessage::abMask(const std::string& text) {
+  if (auto* mask = FindView<AdMaskView>()) mask->Show(text);
+}
+
+void ClientIdeMessage::callSHowPP(const std::string& text) {
+  auto* privacy = FindView<PrivacySceneView>();
+  if (!privacy) return;
+  if (text == "jump") privacy->openGame();
+  else privacy->showPPScene();
+}
+
+void ClientIdeMessage::OpenPrivacyPolicy(const std::string&) {
+  engine::Runtime::Current().Scenes().LoadScene("QPrivacyPolicy");
+}
+
+// ---------------------------------------------------------------------------
+// Canvas adjustment
+
+void ClientIdeMessage::AdjustCanvasScalers(const std::string& text) {
+  const ScreenSize reference{width, height};
+  std::optional<ScreenSize> screen = text.empty() ? CurrentScreenSize() : ParseScreenSize(text);
+  if (!text.empty() && !screen) return;
+  if (!screen) screen = reference;
+  const std::optional<float> match = CanvasMatch(*screen, reference);
+  if (!match) {
+    engine::LogWarning("bridge", "canvas adjustment skipped: screen " + std::to_string(screen->width) + " x " +
+                                     std::to_string(screen->height) + " against reference " + std::to_string(width) +
+                                     " x " + std::to_string(height) + " gives no ratio");
+    return;
+  }
+  m_canvasMatch = match;
+  // The canvas scalers and the camera take these once the interface and
+  // render layers provide them; AdjustedOrthographicSize is the camera's rule.
+}

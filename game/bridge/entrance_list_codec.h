@@ -1,0 +1,18 @@
+#pragma once
+// Scenes write the entrance switches as a JSON array of booleans.
+#include "bridge/channel_obj.h"
+#include "runtime/field_codec.h"
+
+template <>
+struct engine::FieldCodec<EntranceList> {
+  static bool Read(const nlohmann::json& v, EntranceList& out, LoadContext&) {
+    if (!v.is_array()) return false;
+    auto list = std::make_shared<std::vector<bool>>();
+    for (const nlohmann::json& item : v) {
+      if (!item.is_boolean()) return false;
+      list->push_back(item.get<bool>());
+    }
+    out = std::move(list);
+    return true;
+  }
+};
