@@ -8,7 +8,6 @@
 // Hosts may post them from any thread; the receiving component drains them
 // on the main thread once per frame, oldest first.
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -58,12 +57,6 @@ class HostLayer {
 
   // The device's language as a locale name ("zh_CN", "en_US.UTF-8", "zh").
   virtual std::string DeviceLanguage() = 0;
-
-  // The device vibrator.
-  virtual HostCallResult Vibrate() = 0;
-  virtual HostCallResult Vibrate(int64_t milliseconds) = 0;
-  virtual HostCallResult Vibrate(const std::vector<int64_t>& pattern, int32_t repeat) = 0;
-  virtual HostCallResult CancelVibration() = 0;
 
   HostMessageQueue& Messages() { return m_messages; }
 

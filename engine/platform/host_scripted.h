@@ -20,10 +20,6 @@ class ScriptedHost : public HostLayer {
  public:
   HostCallResult Call(std::string_view name, std::string_view parameter) override;
   std::string DeviceLanguage() override { return deviceLanguage; }
-  HostCallResult Vibrate() override;
-  HostCallResult Vibrate(int64_t milliseconds) override;
-  HostCallResult Vibrate(const std::vector<int64_t>& pattern, int32_t repeat) override;
-  HostCallResult CancelVibration() override;
 
   // Queues a message as the host would send it.
   void Inject(std::string method, std::string argument = {}) { Messages().Post(std::move(method), std::move(argument)); }
@@ -33,7 +29,6 @@ class ScriptedHost : public HostLayer {
   std::vector<std::string> ParametersOf(std::string_view name) const;
 
   std::vector<HostCall> calls;
-  std::vector<std::string> vibrations;  // "vibrate", "vibrate 40", "vibrate 0,10,20 repeat -1", "cancel"
   std::string deviceLanguage = "en_US";
 
  private:

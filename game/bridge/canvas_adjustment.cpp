@@ -7,11 +7,6 @@
 
 namespace {
 
-std::function<ScreenSize()>& ScreenSizeSource() {
-  static std::function<ScreenSize()> source;
-  return source;
-}
-
 bool HasRatio(ScreenSize size) { return size.width > 0 && size.height > 0; }
 
 float Ratio(ScreenSize size) { return static_cast<float>(size.width) / static_cast<float>(size.height); }
@@ -50,12 +45,4 @@ std::optional<ScreenSize> ParseScreenSize(std::string_view text) {
     return std::nullopt;
   }
   return ScreenSize{*width, *height};
-}
-
-void SetScreenSizeSource(std::function<ScreenSize()> source) { ScreenSizeSource() = std::move(source); }
-
-std::optional<ScreenSize> CurrentScreenSize() {
-  const auto& source = ScreenSizeSource();
-  if (!source) return std::nullopt;
-  return source();
 }

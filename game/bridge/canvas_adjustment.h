@@ -1,7 +1,6 @@
 #pragma once
 // Fits the interface canvases and the orthographic camera to the screen's
 // aspect ratio against the reference resolution the canvases were laid out for.
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -21,8 +20,3 @@ float AdjustedOrthographicSize(ScreenSize screen, ScreenSize reference, float ol
 
 // "W_H" in decimal; nothing for any other text (logged).
 std::optional<ScreenSize> ParseScreenSize(std::string_view text);
-
-// The screen's size in pixels. The window installs its source; until then
-// the reference size stands in, which leaves the canvases matched by height.
-void SetScreenSizeSource(std::function<ScreenSize()> source);
-std::optional<ScreenSize> CurrentScreenSize();

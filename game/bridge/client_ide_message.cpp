@@ -7,6 +7,7 @@
 #include "bridge/client_ide_system.h"
 #include "bridge/entrance_list_codec.h"
 #include "bridge/native_views.h"
+#include "input/screen.h"
 #include "platform/host_layer.h"
 
 // ---------------------------------------------------------------------------
@@ -219,9 +220,9 @@ void ClientIdeMessage::OpenPrivacyPolicy(const std::string&) {
 
 void ClientIdeMessage::AdjustCanvasScalers(const std::string& text) {
   const ScreenSize reference{width, height};
-  std::optional<ScreenSize> screen = text.empty() ? CurrentScreenSize() : ParseScreenSize(text);
-  if (!text.empty() && !screen) return;
-  if (!screen) screen = reference;
+  const std::optional<ScreenSize> screen =
+      text.empty() ? ScreenSize{engine::Screen::Width(), engine::Screen::Height()} : ParseScreenSize(text);
+  if (!screen) return;
   const std::optional<float> match = CanvasMatch(*screen, reference);
   if (!match) {
     engine::LogWarning("bridge", "canvas adjustment skipped: screen " + std::to_string(screen->width) + " x " +
