@@ -1,0 +1,128 @@
+#include "render/draw_list.h"
+
+#include "render/camera.h"
+#include "render/mesh_renderer.h"
+#include "render/particle_system.h"
+#include "render/sprite_renderer.h"
+#include "render/trail_renderer.h"
+#include "runtime/runtime.h"
+
+namespace engine {
+
+namespace {
+
+Color MainColor(RendererComponent& r) {
+  const MaterialRef& m = r.GetSharedMaterial();
+  return m ? m->color : Color{};
+}
+
+Color Faded(Color c, float keep) {
+  c.a *= keep;
+  return c;
+}
+
+BlendBatch& BatchFor(DrawList& list, const std::shared_ptr<const Picture>& texture) {
+  if (list.blended.empty() || list.blended.back().texture != texture) list.blended.push_back({texture, {}});
+  return list.blended.back();
+}
+
+// Two triangles over corners given bottom-left, bottom-right, top-left, top-right.
+void AddQuad(BlendBatch& batch, const Vec3 (&corner)[4], const Vec2 (&uv)[4], Color color, float disc) {
+  for (int i : {0, 1, 2, 1, 3, 2}) batch.vertices.push_back({corner[i], uv[i], color, disc});
+}
+
+void CollectMeshes(DrawList& list) {
+  for (MeshRenderer* r : Runtime::Current().FindObjectsOfType<MeshRenderer>()) {
+    if (!r->IsVisible() || !r->mesh) continue;
+    const MaterialRef& m = r->GetSharedMaterial();
+    list.meshes.push_back({r->mesh, r->GetTransform().LocalToWorld(), MainColor(*r), m ? m->shader : ShaderKind::Lit});
+  }
+}
+
+void CollectSprites(DrawList& list) {
+  for (SpriteRenderer* s : Runtime::Current().FindObjectsOfType<SpriteRenderer>()) {
+    if (!s->IsVisible()) continue;
+    const Mat4 model = s->GetTransform().LocalToWorld();
+    const Vec2 half = s->size * 0.5f;
+    Vec3 corner[4];
+    const Vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}};
+    for (int i = 0; i < 4; ++i) corner[i] = Vec3(model * Vec4(local[i], 0.0f, 1.0f));
+    // Picture rows run top first, so v = 0 is the top edge.
+    Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    std::shared_ptr<const Picture> texture;
+    if (s->sprite && s->sprite->texture && s->sprite->texture->width > 0) {
+      texture = s->sprite->texture;
+      const Rect& rc = s->sprite->rect;
+      const Vec2 size(static_cast<float>(texture->width), static_cast<float>(texture->height));
+      for (Vec2& t : uv) t = (Vec2(rc.x, rc.y) + t * Vec2(rc.width, rc.height)) / size;
+    }
+    const Color tint = MainColor(*s);
+    const Color color{s->color.r * tint.r, s->color.g * tint.g, s->color.b * tint.b, s->color.a * tint.a};
+    AddQuad(BatchFor(list, texture), corner, uv, color, texture ? 0.0f : 1.0f);
+  }
+}
+
+void CollectTrails(DrawList& list, const Vec3& towardsViewer) {
+  for (TrailRenderer* t : Runtime::Current().FindObjectsOfType<TrailRenderer>()) {
+    if (!t->IsVisible()) continue;
+    const std::vector<Vec3> strip = t->BuildRibbon(towardsViewer);
+    if (strip.empty()) continue;
+    BlendBatch& batch = BatchFor(list, nullptr);
+    const Color color = MainColor(*t);
+    const size_t pairs = strip.size() / 2;
+    for (size_t i = 0; i + 1 < pairs; ++i) {
+      // Older parts fade out towards the tail.
+      const float tailFade = static_cast<float>(i) / static_cast<float>(pairs - 1);
+      const float headFade = static_cast<float>(i + 1) / static_cast<float>(pairs - 1);
+      const Color a = Faded(color, tailFade), b = Faded(color, headFade);
+      const Vec2 centre(0.5f);
+      batch.vertices.push_back({strip[2 * i], centre, a, 0.0f});
+      batch.vertices.push_back({strip[2 * i + 1], centre, a, 0.0f});
+      batch.vertices.push_back({strip[2 * i + 2], centre, b, 0.0f});
+      batch.vertices.push_back({strip[2 * i + 1], centre, a, 0.0f});
+      batch.vertices.push_back({strip[2 * i + 3], centre, b, 0.0f});
+      batch.vertices.push_back({strip[2 * i + 2], centre, b, 0.0f});
+    }
+  }
+}
+
+void CollectParticles(DrawList& list, const Vec3& right, const Vec3& up) {
+  const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+  for (ParticleSystem* p : Runtime::Current().FindObjectsOfType<ParticleSystem>()) {
+    if (!p->IsVisible() || p->ParticleCount() == 0) continue;
+    BlendBatch& batch = BatchFor(list, nullptr);
+    const Color color = MainColor(*p);
+    for (const Particle& particle : p->Particles()) {
+      const float keep = 1.0f - particle.LifeFraction();
+      const float half = 0.5f * p->size * keep;
+      const Vec3 c = particle.position, r = right * half, u = up * half;
+      const Vec3 corner[4] = {c - r - u, c + r - u, c - r + u, c + r + u};
+      AddQuad(batch, corner, uv, Faded(color, keep), 1.0f);
+    }
+  }
+}
+
+}  // namespace
+
+size_t DrawList::BlendedTriangleCount() const {
+  size_t vertices = 0;
+  for (const BlendBatch& b : blended) vertices += b.vertices.size();
+  return vertices / 3;
+}
+
+DrawList CollectDrawList(const Camera& camera, float aspect) {
+  DrawList list;
+  list.view = camera.ViewMatrix();
+  list.projection = camera.ProjectionMatrix(aspect);
+  list.clearColor = camera.backgroundColor;
+  if (camera.skybox) list.sky = SkyGradient{camera.skybox->GetColor("_Top"), camera.skybox->GetColor("_Bottom")};
+  CollectMeshes(list);
+  const Transform& eye = camera.GetTransform();
+  // Splats lie on the rings, trails and particles fly in front of them.
+  CollectSprites(list);
+  CollectTrails(list, -eye.Forward());
+  CollectParticles(list, eye.Right(), eye.Up());
+  return list;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// One frame as the GPU will draw it, gathered from the scene without any GL:
+// the sky or clear colour, opaque meshes, then alpha-blended triangles
+// (splats, trails, particles) in world space. Renderers draw it; tests read it.
+#include <optional>
+#include <vector>
+
+#include "image/sprite.h"
+#include "render/material.h"
+#include "render/mesh.h"
+#include "runtime/math.h"
+
+namespace engine {
+
+class Camera;
+
+struct SkyGradient {
+  Color top;
+  Color bottom;
+};
+
+struct MeshDraw {
+  MeshRef mesh;
+  Mat4 model{1.0f};
+  Color color;
+  ShaderKind shader = ShaderKind::Lit;
+};
+
+struct BlendVertex {
+  Vec3 position{0.0f};
+  Vec2 uv{0.5f};    // 0..1 across a quad; the centre for solid ribbons
+  Color color;
+  float disc = 0.0f;  // 1: alpha falls off to a round edge; 0: solid or textured
+};
+
+// Triangles sharing one texture (null: untextured).
+struct BlendBatch {
+  std::shared_ptr<const Picture> texture;
+  std::vector<BlendVertex> vertices;  // three per triangle
+};
+
+struct DrawList {
+  Mat4 view{1.0f};
+  Mat4 projection{1.0f};
+  Color clearColor;
+  std::optional<SkyGradient> sky;
+  std::vector<MeshDraw> meshes;
+  std::vector<BlendBatch> blended;
+
+  size_t BlendedTriangleCount() const;
+};
+
+// Everything visible to `camera` in the current runtime, for a target of the given aspect.
+DrawList CollectDrawList(const Camera& camera, float aspect);
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Triangle meshes made in code: positions and normals per vertex, three
+// indices per triangle. The renderer draws both sides of a triangle, so
+// nothing depends on the winding. A mesh is
+// immutable once built and shared by every renderer that shows it; the GL
+// renderer uploads each one once and keeps it while someone holds it.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runtime/math.h"
+
+namespace engine {
+
+struct Bounds {
+  Vec3 min{0.0f};
+  Vec3 max{0.0f};
+  Vec3 Size() const { return max - min; }
+  Vec3 Center() const { return (min + max) * 0.5f; }
+};
+
+struct Mesh {
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;  // one per position, unit length
+  std::vector<uint32_t> indices;
+
+  size_t VertexCount() const { return positions.size(); }
+  size_t TriangleCount() const { return indices.size() / 3; }
+  // Axis-aligned box around the positions; all zero for an empty mesh.
+  Bounds ComputeBounds() const;
+};
+
+using MeshRef = std::shared_ptr<const Mesh>;
+
+}  // namespace engine

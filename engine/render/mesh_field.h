@@ -1,0 +1,22 @@
+#pragma once
+// Templates name a generated mesh instead of a stored one:
+//   "mesh": "Sphere" | "Cylinder" | "Quad" | "Box"
+//   "mesh": { "shape": "AnnularSector", "innerRadius": 1, "outerRadius": 2,
+//             "thickness": 0.5, "startAngle": 0, "sweep": 45, "segments": 8 }
+// Named shapes are built once and shared; every sector is built afresh.
+#include <nlohmann/json_fwd.hpp>
+
+#include "render/mesh.h"
+#include "runtime/field_codec.h"
+
+namespace engine {
+
+// The shared mesh of a named shape, or null for an unknown name.
+MeshRef SharedPrimitive(std::string_view shape);
+
+template <>
+struct FieldCodec<MeshRef> {
+  static bool Read(const nlohmann::json& v, MeshRef& out, LoadContext& context);
+};
+
+}  // namespace engine

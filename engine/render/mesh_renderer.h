@@ -1,0 +1,16 @@
+#pragma once
+// Draws a mesh with a material at its object's transform.
+#include "render/mesh.h"
+#include "render/mesh_field.h"
+#include "render/renderer_component.h"
+
+namespace engine {
+
+class MeshRenderer : public RendererComponent {
+ public:
+  MeshRef mesh;
+
+  static void Describe(TypeBuilder<MeshRenderer>& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "render/sprite_renderer.h"
+
+namespace engine {
+
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
+  DescribeRenderer(t);
+  t.Field("color", &SpriteRenderer::color).Field("size", &SpriteRenderer::size).Field("sprite", &SpriteRenderer::sprite);
+}
+
+ENGINE_REGISTER_COMPONENT(SpriteRenderer)
+
+}  // namespace engine

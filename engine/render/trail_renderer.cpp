@@ -1,0 +1,42 @@
+#include "render/trail_renderer.h"
+
+#include "runtime/runtime.h"
+
+namespace engine {
+
+void TrailRenderer::OnLateUpdate() { Record(GetTransform().Position(), Runtime::Current().Time().gameTime); }
+
+void TrailRenderer::Record(const Vec3& position, double now) {
+  while (!m_points.empty() && now - m_points.front().time > static_cast<double>(time)) m_points.pop_front();
+  if (m_points.empty() || glm::distance(m_points.back().position, position) >= minVertexDistance)
+    m_points.push_back({position, now});
+}
+
+std::vector<Vec3> TrailRenderer::BuildRibbon(const Vec3& towardsViewer) const {
+  std::vector<Vec3> strip;
+  if (m_points.size() < 2) return strip;
+  strip.reserve(m_points.size() * 2);
+  const size_t last = m_points.size() - 1;
+  for (size_t i = 0; i <= last; ++i) {
+    const Vec3 along = m_points[i == last ? i : i + 1].position - m_points[i == last ? i - 1 : i].position;
+    Vec3 side = glm::cross(along, towardsViewer);
+    const float length = glm::length(side);
+    // Moving straight at the viewer leaves no visible side; any sideways direction will do.
+    side = length > 1e-6f ? side / length : Vec3(1, 0, 0);
+    const float halfWidth = 0.5f * width * static_cast<float>(i) / static_cast<float>(last);
+    strip.push_back(m_points[i].position - side * halfWidth);
+    strip.push_back(m_points[i].position + side * halfWidth);
+  }
+  return strip;
+}
+
+void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& t) {
+  DescribeRenderer(t);
+  t.Field("time", &TrailRenderer::time)
+      .Field("width", &TrailRenderer::width)
+      .Field("minVertexDistance", &TrailRenderer::minVertexDistance);
+}
+
+ENGINE_REGISTER_COMPONENT(TrailRenderer)
+
+}  // namespace engine
