@@ -6,18 +6,16 @@
 
 #include "runtime/log.h"
 
-// Only the two formats the host layer and the assets use; the size cap is
-// stb's own second line of defence behind the header check below.
+// Only the two formats the host layer and the assets use. stb's own size cap
+// stays at its default so that the header check below sees the claimed size
+// and can say what was refused.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 4096
 #include <stb/stb_image.h>
 
 namespace engine {
-
-static_assert(STBI_MAX_DIMENSIONS == kMaxPictureSide, "keep stb's cap and the header check in step");
 
 PictureResult DecodePicture(std::span<const uint8_t> bytes, std::string_view source) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
