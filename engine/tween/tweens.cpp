@@ -7,12 +7,7 @@ namespace {
 template <typename T, typename Get, typename Set>
 PropertyTween<T>& TransformTween(Ref<SceneObject> target, T to, float seconds, Get get, Set set) {
   SceneObject* object = target.Get();
-  if (!object) {
-    // Usually an object destroyed earlier in the frame: nothing to animate, nothing to call back.
-    auto& idle = Tweens::To<T>(nullptr, [] { return T{}; }, [](const T&) {}, to, seconds);
-    idle.Kill();
-    return idle;
-  }
+  if (!object) return Tweens::Ended(to, seconds);  // usually destroyed earlier in the frame
   return Tweens::To<T>(
       target, [object, get] { return get(object->GetTransform()); },
       [object, set](const T& v) { set(object->GetTransform(), v); }, to, seconds);

@@ -69,6 +69,14 @@ class Tweens {
         std::make_unique<PropertyTween<T>>(target, std::move(get), std::move(set), to, seconds));
   }
 
+  // What a tween of a missing object is: already ended, so chained calls still work and nothing runs.
+  template <typename T>
+  static PropertyTween<T>& Ended(T to, float seconds) {
+    auto& tween = To<T>(nullptr, [] { return T{}; }, [](const T&) {}, to, seconds);
+    tween.Kill();
+    return tween;
+  }
+
   static engine::Sequence& Sequence();
 
   // Control by tag; each returns how many tweens it touched. Tags apply to

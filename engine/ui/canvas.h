@@ -1,0 +1,45 @@
+#pragma once
+// The root of an interface tree, drawn over the 3D scene. Its rectangle is
+// the whole screen in canvas units: screen pixels divided by the scale
+// factor of a CanvasScaler on the same object (1 without one). Canvases
+// with a higher sortOrder are drawn over, and hit before, lower ones.
+#include "runtime/component.h"
+#include "runtime/math.h"
+#include "runtime/type_info.h"
+#include "ui/rect_transform.h"
+
+namespace engine::ui {
+
+class Canvas : public Component {
+ public:
+  int sortOrder = 0;
+
+  float ScaleFactor() const;
+  Vec2 Size() const;
+  Vec2 ScreenToCanvas(Vec2 screen) const { return screen / ScaleFactor(); }
+  Vec2 CanvasToScreen(Vec2 point) const { return point * ScaleFactor(); }
+  // False for a canvas nested inside another: that one lays out like any element.
+  bool IsRoot() const;
+  Placement RootPlacement() const;
+
+  static void Describe(TypeBuilder<Canvas>& t) { t.Field("sortOrder", &Canvas::sortOrder); }
+};
+
+// Scales the canvas with the screen so a layout made for the reference
+// resolution fits: match 0 keeps the width, 1 the height, in between a
+// blend taken on a log scale (so doubling one side and halving the other
+// cancels out at 0.5).
+class CanvasScaler : public Component {
+ public:
+  Vec2 referenceResolution{1080.0f, 1920.0f};
+  float matchWidthOrHeight = 0.0f;
+
+  float ScaleFactor(Vec2 screen) const;
+
+  static void Describe(TypeBuilder<CanvasScaler>& t) {
+    t.Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+  }
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,43 @@
+#pragma once
+// What a canvas would draw, in drawing order, for the renderer and for
+// tests: quads for images and text runs for labels, in canvas units with
+// the alpha of their groups folded in. Fully transparent items are left out.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "runtime/math.h"
+#include "ui/image.h"
+#include "ui/rect.h"
+#include "ui/text.h"
+
+namespace engine::ui {
+
+class Canvas;
+
+struct DrawQuad {
+  Rect rect;            // the element's rectangle (fitted to the picture with preserveAspect)
+  Rect visibleRect;     // the part a horizontal or vertical fill leaves; the whole rect otherwise
+  Color color;          // colour with alpha = colour alpha * group alpha
+  PictureId picture = 0;
+  FillMethod fillMethod = FillMethod::None;
+  float fillAmount = 1.0f;
+};
+
+struct DrawText {
+  Rect rect;
+  std::string text;
+  float fontSize = 14.0f;
+  TextAlign alignment = TextAlign::UpperLeft;
+  Color color;
+};
+
+struct DrawList {
+  float scaleFactor = 1.0f;  // canvas units to screen pixels
+  Vec2 canvasSize{0.0f};
+  std::vector<std::variant<DrawQuad, DrawText>> items;
+};
+
+DrawList CollectDrawList(Canvas& canvas);
+
+}  // namespace engine::ui

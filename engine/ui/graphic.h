@@ -1,0 +1,25 @@
+#pragma once
+// What images and texts share: a colour and whether touches can land on it.
+#include "runtime/component.h"
+#include "runtime/math.h"
+#include "runtime/type_info.h"
+
+namespace engine::ui {
+
+class Graphic : public Component {
+ public:
+  Color color;
+  bool raycastTarget = true;
+
+  void SetAlpha(float alpha) { color.a = alpha; }
+
+ protected:
+  // The shared fields, for the Describe of each kind of graphic.
+  template <typename T>
+  static void DescribeGraphic(TypeBuilder<T>& t) {
+    t.Field("color", static_cast<Color T::*>(&T::color))
+        .Field("raycastTarget", static_cast<bool T::*>(&T::raycastTarget));
+  }
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,106 @@
+#include "ui/rect_transform.h"
+
+#include <algorithm>
+
+#include "runtime/scene_object.h"
+#include "ui/canvas.h"
+
+namespace engine::ui {
+
+Rect Placement::CanvasRect() const {
+  const Vec2 a = pivotPoint + scale * local.min;
+  const Vec2 b = pivotPoint + scale * local.max;
+  return {glm::min(a, b), glm::max(a, b)};  // a negative scale mirrors
+}
+
+void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
+  t.Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("pivot", &RectTransform::pivot)
+      .Field("sizeDelta", &RectTransform::sizeDelta)
+      .Field("anchoredPosition", &RectTransform::m_anchoredPosition);
+}
+
+void RectTransform::OnCreate() { m_syncedLocal = Vec2(GetTransform().LocalPosition()); }
+
+void RectTransform::SyncFromTransform() {
+  const Vec2 local(GetTransform().LocalPosition());
+  m_anchoredPosition += local - m_syncedLocal;
+  m_syncedLocal = local;
+}
+
+Vec2 RectTransform::AnchoredPosition() {
+  SyncFromTransform();
+  return m_anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+  SyncFromTransform();
+  const Vec2 delta = position - m_anchoredPosition;
+  m_anchoredPosition = position;
+  Vec3 local = GetTransform().LocalPosition();
+  local += Vec3(delta, 0.0f);
+  GetTransform().SetLocalPosition(local);
+  m_syncedLocal = Vec2(local);
+}
+
+Vec2 RectTransform::OffsetMin() { return AnchoredPosition() - sizeDelta * pivot; }
+Vec2 RectTransform::OffsetMax() { return AnchoredPosition() + sizeDelta * (Vec2(1.0f) - pivot); }
+
+void RectTransform::SetOffsetMin(Vec2 offset) {
+  const Vec2 change = offset - OffsetMin();
+  sizeDelta -= change;
+  SetAnchoredPosition(AnchoredPosition() + change * (Vec2(1.0f) - pivot));
+}
+
+void RectTransform::SetOffsetMax(Vec2 offset) {
+  const Vec2 change = offset - OffsetMax();
+  sizeDelta += change;
+  SetAnchoredPosition(AnchoredPosition() + change * pivot);
+}
+
+void RectTransform::Stretch(Vec2 offsetMin, Vec2 offsetMax) {
+  anchorMin = Vec2(0.0f);
+  anchorMax = Vec2(1.0f);
+  SetOffsetMin(offsetMin);
+  SetOffsetMax(offsetMax);
+}
+
+Placement RectTransform::Place(const Placement& parent) {
+  SyncFromTransform();
+  const Rect& p = parent.local;
+  const Vec2 cornerMin = p.min + anchorMin * p.Size();
+  const Vec2 cornerMax = p.min + anchorMax * p.Size();
+  const Vec2 size = cornerMax - cornerMin + sizeDelta;
+  const Vec2 local = cornerMin + (cornerMax - cornerMin) * pivot + m_anchoredPosition;
+
+  // Write the layout back so the local position reads as the pivot's place.
+  Vec3 written = GetTransform().LocalPosition();
+  written.x = local.x;
+  written.y = local.y;
+  GetTransform().SetLocalPosition(written);
+  m_syncedLocal = local;
+
+  Placement out;
+  out.pivotPoint = parent.pivotPoint + parent.scale * local;
+  out.scale = parent.scale * Vec2(GetTransform().LocalScale());
+  out.local = {-pivot * size, (Vec2(1.0f) - pivot) * size};
+  return out;
+}
+
+Placement PlaceChild(SceneObject& child, const Placement& parent) {
+  if (auto* canvas = child.GetComponent<Canvas>(); canvas && canvas->IsRoot()) return canvas->RootPlacement();
+  if (auto* rect = child.GetComponent<RectTransform>()) return rect->Place(parent);
+  return parent;
+}
+
+Placement PlacementOf(SceneObject& object) {
+  if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRoot()) return canvas->RootPlacement();
+  const Placement parent = object.Parent() ? PlacementOf(*object.Parent()) : Placement{};
+  return PlaceChild(object, parent);
+}
+
+Placement RectTransform::Layout() { return PlacementOf(Owner()); }
+Rect RectTransform::CanvasRect() { return Layout().CanvasRect(); }
+
+}  // namespace engine::ui

@@ -1,0 +1,30 @@
+#pragma once
+// A UTF-8 text label drawn in the element's rectangle.
+#include <string>
+
+#include "runtime/type_info.h"
+#include "ui/graphic.h"
+
+namespace engine::ui {
+
+enum class TextAlign {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  float fontSize = 14.0f;
+  TextAlign alignment = TextAlign::UpperLeft;
+
+  // The size the text needs, from the installed TextLayout.
+  Vec2 PreferredSize() const;
+
+  static void Describe(TypeBuilder<Text>& t);
+};
+
+std::string_view TextAlignName(TextAlign align);
+
+}  // namespace engine::ui
