@@ -9,6 +9,7 @@
 // on the main thread once per frame, oldest first.
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -58,10 +59,12 @@ class HostLayer {
   // The device's language as a locale name ("zh_CN", "en_US.UTF-8", "zh").
   virtual std::string DeviceLanguage() = 0;
 
-  HostMessageQueue& Messages() { return m_messages; }
+  HostMessageQueue& Messages() { return *m_messages; }
+  // For threads that may outlive the host (a reader blocked on standard input).
+  std::shared_ptr<HostMessageQueue> SharedMessages() { return m_messages; }
 
  private:
-  HostMessageQueue m_messages;
+  std::shared_ptr<HostMessageQueue> m_messages = std::make_shared<HostMessageQueue>();
 };
 
 // The installed host, or null. The app installs one at start-up; tests
