@@ -15,12 +15,12 @@ class RecordingHaptics final : public engine::Haptics {
   };
 
   explicit RecordingHaptics(std::vector<Call>& calls) : m_calls(calls) {}
-  void Vibrate() override { m_calls.push_back({"vibrate"}); }
-  void Vibrate(int64_t milliseconds) override { m_calls.push_back({"vibrate", milliseconds}); }
+  void Vibrate() override { m_calls.push_back({"vibrate", 0, {}, 0}); }
+  void Vibrate(int64_t milliseconds) override { m_calls.push_back({"vibrate", milliseconds, {}, 0}); }
   void Vibrate(std::span<const int64_t> pattern, int32_t repeat) override {
     m_calls.push_back({"vibrate", 0, {pattern.begin(), pattern.end()}, repeat});
   }
-  void Cancel() override { m_calls.push_back({"cancel"}); }
+  void Cancel() override { m_calls.push_back({"cancel", 0, {}, 0}); }
 
  private:
   std::vector<Call>& m_calls;
