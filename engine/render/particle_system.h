@@ -53,7 +53,10 @@ class ParticleSystem : public RendererComponent {
   ShaderKind DefaultShader() const override { return ShaderKind::Particle; }
   void OnCreate() override { m_random.seed(seed); }
   void OnEnable() override { m_streaming = true; }
-  void OnDisable() override { Clear(); }
+  void OnDisable() override {
+    Clear();
+    m_streaming = false;
+  }
   void OnUpdate() override;
 
  private:

@@ -1,0 +1,114 @@
+#include "render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include "input/screen.h"
+#include "render/camera.h"
+#include "render/mesh_field.h"
+#include "render/mesh_renderer.h"
+#include "render/particle_system.h"
+#include "render/renderer.h"
+#include "render/sprite_renderer.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+class RenderDrawList : public testsupport::RuntimeTest {
+ protected:
+  RenderDrawList() {
+    engine::Screen::SetSize(720, 1280);
+    engine::SceneObject* eye = engine::CreateObject("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    camera = eye->AddComponent<engine::Camera>();
+  }
+
+  engine::MeshRenderer* MakeMesh(const char* name, Color color) {
+    auto* r = engine::CreateObject(name)->AddComponent<engine::MeshRenderer>();
+    r->mesh = engine::SharedPrimitive("Sphere");
+    r->SetSharedMaterial(std::make_shared<engine::Material>(engine::ShaderKind::Lit, color));
+    return r;
+  }
+
+  engine::Camera* camera = nullptr;
+  engine::NullRenderer renderer{720, 1280};
+};
+
+TEST_F(RenderDrawList, HiddenRenderersAreLeftOut) {
+  engine::MeshRenderer* shown = MakeMesh("Shown", {1, 0, 0, 1});
+  engine::MeshRenderer* disabled = MakeMesh("Disabled", {0, 1, 0, 1});
+  engine::MeshRenderer* inactive = MakeMesh("Inactive", {0, 0, 1, 1});
+  disabled->SetEnabled(false);
+  inactive->Owner().SetActive(false);
+  renderer.Render(*camera);
+  ASSERT_EQ(renderer.LastFrame().meshes.size(), 1u);
+  EXPECT_EQ(renderer.LastFrame().meshes[0].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(renderer.LastFrame().meshes[0].mesh, shown->mesh);
+
+  disabled->SetEnabled(true);
+  renderer.Render(*camera);
+  EXPECT_EQ(renderer.LastFrame().meshes.size(), 2u);
+}
+
+TEST_F(RenderDrawList, SkyComesFromTheCameraSkyboxOtherwiseTheClearColour) {
+  renderer.Render(*camera);
+  EXPECT_FALSE(renderer.LastFrame().sky);
+  camera->backgroundColor = {0, 0, 0, 1};
+  auto sky = std::make_shared<engine::Material>(engine::ShaderKind::SkyGradient, Color{});
+  sky->SetColor("_Top", {0.9f, 0.95f, 1, 1});
+  sky->SetColor("_Bottom", {0.7f, 0.8f, 1, 1});
+  camera->skybox = sky;
+  renderer.Render(*camera);
+  ASSERT_TRUE(renderer.LastFrame().sky);
+  EXPECT_EQ(renderer.LastFrame().sky->top, (Color{0.9f, 0.95f, 1, 1}));
+  // Colours set after the camera took the material are what the next frame draws.
+  sky->SetColor("_Bottom", {1, 0, 0, 1});
+  renderer.Render(*camera);
+  EXPECT_EQ(renderer.LastFrame().sky->bottom, (Color{1, 0, 0, 1}));
+}
+
+TEST_F(RenderDrawList, SpritesAndParticlesBecomeBlendedQuads) {
+  auto* splat = engine::CreateObject("Splat")->AddComponent<engine::SpriteRenderer>();
+  splat->color = {1, 1, 0, 0.5f};
+  splat->size = {2, 1};
+  auto* burst = engine::CreateObject("Burst")->AddComponent<engine::ParticleSystem>();
+  burst->burstCount = 5;
+  burst->GetMaterial()->color = {0, 1, 0, 1};
+  burst->Play();
+  renderer.Render(*camera);
+  const engine::DrawList& frame = renderer.LastFrame();
+  EXPECT_EQ(frame.BlendedTriangleCount(), 2u + 5u * 2u);
+  const engine::BlendVertex& first = frame.blended.front().vertices.front();
+  EXPECT_EQ(first.color, (Color{1, 1, 0, 0.5f}));
+  EXPECT_EQ(first.position, Vec3(-1, -0.5f, 0)) << "sprite size sets the quad in world units";
+  EXPECT_EQ(frame.blended.back().vertices.back().color, (Color{0, 1, 0, 1}));
+}
+
+TEST_F(RenderDrawList, MainCameraPrefersTheTaggedCamera) {
+  engine::CreateObject("Other")->AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::Main(), camera);
+  camera->Owner().SetActive(false);
+  EXPECT_NE(engine::Camera::Main(), nullptr) << "falls back to any running camera";
+  EXPECT_NE(engine::Camera::Main(), camera);
+}
+
+TEST_F(RenderDrawList, WorldAndScreenPointsRoundTrip) {
+  camera->orthographicSize = 8.0f;
+  // The camera centre is the screen centre; half the size above it is the top edge.
+  const Vec3 centre = camera->WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(centre.x, 360.0f, 1e-3f);
+  EXPECT_NEAR(centre.y, 640.0f, 1e-3f);
+  EXPECT_NEAR(centre.z, 10.0f, 1e-4f);
+  EXPECT_NEAR(camera->WorldToScreenPoint({0, 8, 0}).y, 1280.0f, 1e-3f);
+  EXPECT_NEAR(camera->WorldToScreenPoint({4.5f, 0, 0}).x, 720.0f, 1e-3f) << "width follows the 9:16 aspect";
+  const Vec3 back = camera->ScreenToWorldPoint({100, 200, 10});
+  const Vec3 again = camera->WorldToScreenPoint(back);
+  EXPECT_NEAR(again.x, 100.0f, 1e-3f);
+  EXPECT_NEAR(again.y, 200.0f, 1e-3f);
+  EXPECT_NEAR(back.z, 0.0f, 1e-4f);
+}
+
+}  // namespace

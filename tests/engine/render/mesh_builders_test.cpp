@@ -1,0 +1,126 @@
+#include "render/mesh_builders.h"
+
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Mesh;
+using engine::Vec3;
+
+// Every builder must give one unit normal per vertex, indices in range, and
+// triangles whose face agrees with their normals (lighting depends on it).
+void ExpectWellFormed(const Mesh& mesh) {
+  ASSERT_EQ(mesh.positions.size(), mesh.normals.size());
+  ASSERT_EQ(mesh.indices.size() % 3, 0u);
+  for (const Vec3& n : mesh.normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
+  for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+    const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+    ASSERT_LT(std::max({a, b, c}), mesh.positions.size());
+    const Vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+    ASSERT_GT(glm::length(face), 1e-8f) << "degenerate triangle " << t / 3;
+    EXPECT_GT(glm::dot(face, mesh.normals[a] + mesh.normals[b] + mesh.normals[c]), 0.0f) << "triangle " << t / 3;
+  }
+}
+
+void ExpectBounds(const Mesh& mesh, Vec3 min, Vec3 max) {
+  const engine::Bounds b = mesh.ComputeBounds();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(b.min[i], min[i], 1e-4f) << "axis " << i;
+    EXPECT_NEAR(b.max[i], max[i], 1e-4f) << "axis " << i;
+  }
+}
+
+struct ShapeCase {
+  const char* name;
+  std::function<Mesh()> build;
+  size_t vertices;
+  size_t triangles;
+  Vec3 min, max;
+};
+
+TEST(RenderMeshBuilders, ShapesHaveExpectedSizeAndAreWellFormed) {
+  engine::AnnularSectorDef quarter;
+  quarter.innerRadius = 1.0f;
+  quarter.outerRadius = 3.0f;
+  quarter.thickness = 0.4f;
+  quarter.startAngle = 0.0f;
+  quarter.sweep = 90.0f;
+  quarter.segments = 6;
+  const ShapeCase cases[] = {
+      // A quarter from +X to -Z: faces of (segments + 1) pairs each, plus two end walls.
+      {"sector", [&] { return engine::BuildAnnularSector(quarter); }, 8 * 7 + 8, 8 * 6 + 4, {0, -0.2f, -3}, {3, 0.2f, 0}},
+      // The pillar is sized by scale: two units tall, radius 1.
+      {"cylinder", [] { return engine::BuildCylinder(16); }, 4 * 16 + 6, 4 * 16, {-1, -1, -1}, {1, 1, 1}},
+      // The ball: diameter 1, poles collapse to one triangle per segment.
+      {"sphere", [] { return engine::BuildSphere(8, 12); }, 9 * 13, 2 * 12 * 7, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+      {"quad", [] { return engine::BuildQuad(); }, 4, 2, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}},
+      {"box", [] { return engine::BuildBox(); }, 24, 12, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+  };
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Mesh mesh = c.build();
+    EXPECT_EQ(mesh.VertexCount(), c.vertices);
+    EXPECT_EQ(mesh.TriangleCount(), c.triangles);
+    ExpectWellFormed(mesh);
+    ExpectBounds(mesh, c.min, c.max);
+  }
+}
+
+TEST(RenderMeshBuilders, QuadFacesTheCamera) {
+  // A camera looks along +Z, so a sprite quad must face -Z.
+  for (const Vec3& n : engine::BuildQuad().normals) EXPECT_EQ(n, Vec3(0, 0, -1));
+}
+
+bool HasVertexNear(const Mesh& mesh, const Vec3& p) {
+  for (const Vec3& v : mesh.positions)
+    if (glm::distance(v, p) < 1e-4f) return true;
+  return false;
+}
+
+TEST(RenderMeshBuilders, SectorCornersSitAtItsRadiiAndAngles) {
+  engine::AnnularSectorDef def;
+  def.innerRadius = 1.5f;
+  def.outerRadius = 2.5f;
+  def.thickness = 0.6f;
+  def.startAngle = 30.0f;
+  def.sweep = 60.0f;
+  def.segments = 5;
+  const Mesh mesh = engine::BuildAnnularSector(def);
+  // Angle a points along (cos a, 0, -sin a), as a rotation of +X about +Y by a.
+  const auto corner = [](float radius, float degrees, float y) {
+    const float a = glm::radians(degrees);
+    return Vec3(radius * std::cos(a), y, -radius * std::sin(a));
+  };
+  for (const float radius : {1.5f, 2.5f})
+    for (const float angle : {30.0f, 90.0f})
+      for (const float y : {-0.3f, 0.3f}) EXPECT_TRUE(HasVertexNear(mesh, corner(radius, angle, y))) << radius << " " << angle << " " << y;
+  // Every vertex is within the annulus and the sweep.
+  for (const Vec3& v : mesh.positions) {
+    const float radius = std::hypot(v.x, v.z);
+    EXPECT_GE(radius, 1.5f - 1e-4f);
+    EXPECT_LE(radius, 2.5f + 1e-4f);
+    const float angle = glm::degrees(std::atan2(-v.z, v.x));
+    EXPECT_GE(angle, 30.0f - 1e-3f);
+    EXPECT_LE(angle, 90.0f + 1e-3f);
+  }
+}
+
+TEST(RenderMeshBuilders, SectorTurnedAboutYMatchesALaterStartAngle) {
+  engine::AnnularSectorDef atZero;
+  atZero.sweep = 40.0f;
+  engine::AnnularSectorDef atNinety = atZero;
+  atNinety.startAngle = 90.0f;
+  const Mesh a = engine::BuildAnnularSector(atZero);
+  const Mesh b = engine::BuildAnnularSector(atNinety);
+  const engine::Quat turn = engine::QuatFromEuler(Vec3(0, 90, 0));
+  ASSERT_EQ(a.VertexCount(), b.VertexCount());
+  for (size_t i = 0; i < a.VertexCount(); ++i) {
+    const Vec3 turned = turn * a.positions[i];
+    EXPECT_NEAR(glm::distance(turned, b.positions[i]), 0.0f, 1e-4f) << "vertex " << i;
+  }
+}
+
+}  // namespace
