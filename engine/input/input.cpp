@@ -54,7 +54,9 @@ void Feed(TouchTracker::EventKind kind, int fingerId, Vec2 position) {
 void PlayScriptFrames(InputState& s) {
   for (PlayingScript& playing : s.scripts) {
     const auto& frame = playing.script.Frames()[playing.nextFrame++];
-    for (const TouchScript::Event& e : frame) Feed(e.kind, playing.script.FingerId(), e.position);
+    const int finger = playing.script.FingerId();
+    for (const TouchScript::Event& e : frame)
+      Feed(e.kind, finger, e.whereTheFingerIs ? s.tracker.FedPosition(finger).value_or(e.position) : e.position);
   }
   std::erase_if(s.scripts, [](const PlayingScript& p) { return p.nextFrame == p.script.Frames().size(); });
 }

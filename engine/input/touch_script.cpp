@@ -9,6 +9,7 @@ using Kind = TouchTracker::EventKind;
 TouchScript& TouchScript::Press(Vec2 position) {
   assert(!m_down && "Press on a finger that is already down; Release it first");
   m_down = true;
+  m_pressed = true;
   m_position = position;
   m_frames.push_back({{Kind::Down, position}});
   return *this;
@@ -32,22 +33,20 @@ TouchScript& TouchScript::Wait(int frames) {
   return *this;
 }
 
-TouchScript& TouchScript::Release() {
-  assert(m_down && "Release before Press: the finger is not on the screen");
-  m_down = false;
-  m_frames.push_back({{Kind::Up, m_position}});
-  return *this;
-}
+TouchScript& TouchScript::Release() { return Lift(Kind::Up); }
 
-TouchScript& TouchScript::Cancel() {
-  assert(m_down && "Cancel before Press: the finger is not on the screen");
+TouchScript& TouchScript::Cancel() { return Lift(Kind::Cancel); }
+
+TouchScript& TouchScript::Lift(TouchTracker::EventKind kind) {
+  assert((m_down || !m_pressed) && "Release or Cancel twice: the finger this script pressed is already up");
+  m_frames.push_back({{kind, m_position, !m_pressed}});
   m_down = false;
-  m_frames.push_back({{Kind::Cancel, m_position}});
   return *this;
 }
 
 TouchScript& TouchScript::Tap(Vec2 position) {
   assert(!m_down && "Tap on a finger that is already down; Release it first");
+  m_pressed = true;
   m_position = position;
   m_frames.push_back({{Kind::Down, position}, {Kind::Up, position}});
   return *this;

@@ -17,6 +17,7 @@ class TouchScript {
   struct Event {
     TouchTracker::EventKind kind;
     Vec2 position;
+    bool whereTheFingerIs = false;  // position taken when played: the finger was pressed by another script
   };
   using Frame = std::vector<Event>;
 
@@ -28,9 +29,10 @@ class TouchScript {
   TouchScript& MoveBy(Vec2 offset, int frames);
   // `frames` frames without events: the finger rests (or stays away).
   TouchScript& Wait(int frames);
-  // One frame: the finger lifts where it is.
+  // One frame: the finger lifts where it is. Without a Press in this script
+  // it lifts a finger an earlier script (or feed) left down.
   TouchScript& Release();
-  // One frame: the system takes the touch away.
+  // One frame: the system takes the touch away; like Release without a Press.
   TouchScript& Cancel();
   // One frame: down and up before the frame is read (a quick tap).
   TouchScript& Tap(Vec2 position);
@@ -39,8 +41,11 @@ class TouchScript {
   const std::vector<Frame>& Frames() const { return m_frames; }
 
  private:
+  TouchScript& Lift(TouchTracker::EventKind kind);
+
   int m_fingerId;
   bool m_down = false;
+  bool m_pressed = false;  // a Press in this script: positions are known when it is written
   Vec2 m_position{0.0f};
   std::vector<Frame> m_frames;
 };

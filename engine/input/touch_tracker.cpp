@@ -5,15 +5,24 @@
 
 namespace engine {
 
-bool TouchTracker::FedDown(int fingerId) const {
-  return std::find(m_fedDown.begin(), m_fedDown.end(), fingerId) != m_fedDown.end();
+TouchTracker::FedFinger* TouchTracker::FindFed(int fingerId) {
+  auto it = std::find_if(m_fed.begin(), m_fed.end(), [&](const FedFinger& f) { return f.fingerId == fingerId; });
+  return it == m_fed.end() ? nullptr : &*it;
+}
+
+std::optional<Vec2> TouchTracker::FedPosition(int fingerId) const {
+  for (const FedFinger& f : m_fed)
+    if (f.fingerId == fingerId) return f.position;
+  return std::nullopt;
 }
 
 bool TouchTracker::Push(EventKind kind, int fingerId, Vec2 position) {
-  const bool down = FedDown(fingerId);
-  if ((kind == EventKind::Down) == down) return false;
-  if (kind == EventKind::Down) m_fedDown.push_back(fingerId);
-  if (kind == EventKind::Up || kind == EventKind::Cancel) std::erase(m_fedDown, fingerId);
+  FedFinger* fed = FindFed(fingerId);
+  if ((kind == EventKind::Down) == (fed != nullptr)) return false;
+  if (kind == EventKind::Down) m_fed.push_back({fingerId, position});
+  if (kind == EventKind::Move) fed->position = position;
+  if (kind == EventKind::Up || kind == EventKind::Cancel)
+    std::erase_if(m_fed, [&](const FedFinger& f) { return f.fingerId == fingerId; });
   m_queue.push_back({kind, fingerId, position});
   return true;
 }
@@ -77,7 +86,7 @@ void TouchTracker::Clear() {
   m_queue.clear();
   m_touches.clear();
   m_lastPositions.clear();
-  m_fedDown.clear();
+  m_fed.clear();
 }
 
 }  // namespace engine

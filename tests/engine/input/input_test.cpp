@@ -57,6 +57,20 @@ TEST_F(InputSnapshot, TwoScriptedFingersPlayTogether) {
   EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
 }
 
+TEST_F(InputSnapshot, AScriptCanLiftAFingerAnotherScriptLeftDown) {
+  Input::Play(engine::TouchScript(2).Press({100.0f, 100.0f}).MoveBy({40.0f, 0.0f}, 2));
+  InputFrames(5);
+  Input::Play(engine::TouchScript(2).Release());
+  InputFrames(1);
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::GetTouch(0).position, engine::Vec2(140.0f, 100.0f)) << "lifted where the finger was";
+
+  Input::Play(engine::TouchScript(2).Release());  // nothing left to lift
+  InputFrames(1);
+  EXPECT_TRUE(log.Contains("dropped touch up for finger 2, which is not down"));
+}
+
 TEST_F(InputSnapshot, PointerFollowsTheFirstTouchAndStaysWhereItLifted) {
   Input::Play(engine::TouchScript().Press({200.0f, 300.0f}).MoveBy({50.0f, 0.0f}, 1).Release());
   InputFrames(1);
