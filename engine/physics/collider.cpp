@@ -1,0 +1,51 @@
+#include "physics/collider.h"
+
+#include "physics/bullet_math.h"
+#include "physics/physics_world.h"
+#include "runtime/scene_object.h"
+
+namespace engine {
+
+Collider::~Collider() = default;
+
+void Collider::SetTrigger(bool trigger) {
+  if (m_isTrigger == trigger) return;
+  m_isTrigger = trigger;
+  RefreshShape();
+}
+
+void Collider::SetCenter(const Vec3& center) {
+  m_center = center;
+  RefreshShape();
+}
+
+void Collider::OnCreate() { m_sequence = PhysicsWorld::Current().NextSequence(); }
+
+void Collider::OnEnable() { PhysicsWorld::Current().AddCollider(*this); }
+
+void Collider::OnDisable() {
+  if (m_inWorld) PhysicsWorld::Current().RemoveCollider(*this);
+}
+
+Vec3 Collider::ShapeScaling(const Vec3& worldScale) const { return glm::abs(worldScale); }
+
+void Collider::RefreshShape() {
+  if (!m_inWorld) return;
+  PhysicsWorld& world = PhysicsWorld::Current();
+  world.RemoveCollider(*this);
+  world.AddCollider(*this);
+}
+
+std::string Collider::Label() const { return Type().name + " on '" + Owner().Name() + "'"; }
+
+Collider::ScenePose Collider::ReadScenePose() const {
+  const Transform& t = GetTransform();
+  ScenePose pose;
+  pose.rotation = t.Rotation();
+  const Vec3 worldScale = t.LossyScale();
+  pose.position = t.Position() + pose.rotation * (worldScale * m_center);
+  pose.scaling = ShapeScaling(worldScale);
+  return pose;
+}
+
+}  // namespace engine

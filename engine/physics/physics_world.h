@@ -1,0 +1,81 @@
+#pragma once
+// The rigid-body world of the current runtime, over Bullet. Made on first
+// use and freed with the runtime; bodies and colliders join it when enabled
+// and active and leave it when disabled, deactivated or destroyed.
+//
+// Each fixed step, after every component's OnPhysicsStep:
+//   1. scenery, triggers and kinematic bodies take their objects' world poses;
+//      a dynamic body whose object was moved by code is moved there
+//   2. the solver runs `Substeps()` ticks, reading contacts after each
+//   3. dynamic bodies write their poses to their objects
+//   4. contact and trigger events go to both objects of each pair
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "physics/contact_tracker.h"
+#include "runtime/math.h"
+
+class btDynamicsWorld;
+
+namespace engine {
+
+class Collider;
+class RigidBody;
+
+class PhysicsWorld {
+ public:
+  static PhysicsWorld& Current();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  const Vec3& Gravity() const { return m_gravity; }
+  void SetGravity(const Vec3& gravity);
+  // Solver ticks per fixed step: more catch faster hits, at their cost.
+  int Substeps() const { return m_substeps; }
+  void SetSubsteps(int substeps);
+
+  size_t BodyCount() const { return m_bodies.size(); }
+  size_t StandaloneColliderCount() const { return m_standalone.size(); }
+  size_t TouchingPairCount() const { return m_contacts.TouchingCount(); }
+
+ private:
+  friend class Collider;
+  friend class RigidBody;
+  struct Bullet;
+
+  PhysicsWorld();
+  uint64_t NextSequence() { return ++m_sequence; }
+
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void AddBody(RigidBody& body);
+  void RemoveBody(RigidBody& body);
+  void RefreshBody(RigidBody& body);
+
+  // Where a collider goes: into its body's shape, or standing alone.
+  void Place(Collider& collider);
+  void Unplace(Collider& collider);
+  RigidBody* BodyFor(const Collider& collider) const;
+  void AttachToBody(Collider& collider, RigidBody& body);
+  void DetachFromBody(Collider& collider);
+  void ReplaceColliders(RigidBody& around);
+
+  void Step(float seconds);
+  void SyncStandalone(Collider& collider);
+  void SyncBody(RigidBody& body);
+  void WriteBack(RigidBody& body);
+  void BeforeTick();
+  void AfterTick();
+
+  std::unique_ptr<Bullet> m_bullet;
+  ContactTracker m_contacts;
+  std::vector<Collider*> m_standalone;
+  std::vector<RigidBody*> m_bodies;
+  Vec3 m_gravity{0.0f, -9.81f, 0.0f};
+  int m_substeps = 1;
+  uint64_t m_sequence = 0;
+};
+
+}  // namespace engine
