@@ -14,3 +14,13 @@ set_target_properties(Bullet::Bullet PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${BULLET_INCLUDE_DIRS}"
   INTERFACE_LINK_LIBRARIES "${BULLET_LIBRARIES}")
 # --- end Bullet ---
+
+# --- Host layer: JNI headers for the Android adapter (built on every machine
+# against the JDK), Java for its test activity ---
+if(NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
+  set(ENV{JAVA_HOME} /usr/lib/jvm/java-17-openjdk-amd64)
+endif()
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_package(Java REQUIRED COMPONENTS Development)
+include(UseJava)
+# --- end host layer ---
