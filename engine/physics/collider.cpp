@@ -6,6 +6,7 @@
 
 namespace engine {
 
+Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::SetTrigger(bool trigger) {

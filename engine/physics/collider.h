@@ -33,7 +33,7 @@ class Collider : public Component {
   RigidBody* AttachedBody() const { return m_body; }
 
  protected:
-  Collider() = default;
+  Collider();
 
   template <typename T>
   static void DescribeCollider(TypeBuilder<T>& t) {

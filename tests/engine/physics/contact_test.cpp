@@ -1,0 +1,194 @@
+// Contact begin/end and trigger events: what each side receives, when, in
+// which order, and that handlers may destroy objects.
+#include <cmath>
+
+#include "engine/physics/physics_fixture.h"
+
+namespace physicstest {
+namespace {
+
+using engine::RigidBody;
+
+class PhysicsContactTest : public PhysicsTest {};
+
+// Sets the body's velocity straight up whenever a contact begins, as the
+// game's ball does on landing.
+class Bouncer : public engine::Component {
+ public:
+  float speed = 5.0f;
+
+ protected:
+  void OnContactBegin(const engine::Contact&) override { GetComponent<RigidBody>()->SetVelocity({0.0f, speed, 0.0f}); }
+};
+
+TEST_F(PhysicsContactTest, SphereLandingOnBoxGetsNormalsPointingAtEachSide) {
+  SceneObject* box = MakeBox("Box", {0, 0, 0}, {4, 1, 4});
+  SceneObject* ball = MakeBall("Ball", {0.3f, 2.0f, -0.2f});
+  ContactRecorder* atBall = Record(ball);
+  ContactRecorder* atBox = Record(box);
+
+  ASSERT_TRUE(StepUntil([&] { return atBall->Count("begin") > 0; }));
+
+  const Received& ballSide = *atBall->First("begin");
+  EXPECT_EQ(ballSide.other, "Box");
+  ASSERT_FALSE(ballSide.points.empty());
+  EXPECT_NEAR(ballSide.points[0].normal.y, 1.0f, 1e-3f);  // from the box's top toward the ball
+  EXPECT_NEAR(ballSide.points[0].point.y, 0.5f, 0.02f);    // on the surface it hit
+  EXPECT_NEAR(ballSide.points[0].point.x, 0.3f, 0.02f);
+
+  ASSERT_EQ(atBox->Count("begin"), 1u);
+  const Received& boxSide = *atBox->First("begin");
+  EXPECT_EQ(boxSide.other, "Ball");
+  ASSERT_FALSE(boxSide.points.empty());
+  EXPECT_NEAR(boxSide.points[0].normal.y, -1.0f, 1e-3f);
+  // The ball's lowest point, which has sunk in by up to one step's fall.
+  EXPECT_NEAR(boxSide.points[0].point.y, 0.5f, 0.1f);
+
+  // Resting contact does not flicker.
+  Steps(100);
+  EXPECT_EQ(atBall->Count("begin"), 1u);
+  EXPECT_EQ(atBall->Count("end"), 0u);
+  EXPECT_NEAR(ball->GetTransform().Position().y, 1.0f, 0.02f);
+}
+
+TEST_F(PhysicsContactTest, UpwardVelocityOnContactLiftsTheBallAndEndsTheContact) {
+  MakeBox("Box", {0, 0, 0}, {4, 1, 4});
+  SceneObject* ball = MakeBall("Ball", {0, 2, 0});
+  ball->AddComponent<Bouncer>();
+  ContactRecorder* atBall = Record(ball);
+
+  ASSERT_TRUE(StepUntil([&] { return atBall->Count("end") > 0; }));
+  EXPECT_EQ(atBall->Count("begin"), 1u);
+  EXPECT_GT(ball->GetComponent<RigidBody>()->Velocity().y, 0.0f);
+  EXPECT_GT(ball->GetTransform().Position().y, 1.0f);
+}
+
+TEST_F(PhysicsContactTest, BounceLoopStaysStableOverManyBounces) {
+  MakeBox("Box", {0, 0, 0}, {4, 1, 4});
+  SceneObject* ball = MakeBall("Ball", {0, 2, 0});
+  ball->AddComponent<Bouncer>();
+  ContactRecorder* atBall = Record(ball);
+
+  // Peak of each hop: v^2 / 2g = 1.27 above the resting height of 1, less
+  // how far the ball has sunk in when the landing is seen.
+  std::vector<float> peaks;  // the first is the height it was dropped from
+  float previousY = 0.0f, previousRise = 0.0f;
+  for (int i = 0; i < 1500; ++i) {
+    Steps(1);
+    const float y = ball->GetTransform().Position().y;
+    const float rise = y - previousY;
+    if (previousRise > 0.0f && rise <= 0.0f) peaks.push_back(previousY);
+    previousY = y;
+    previousRise = rise;
+  }
+  ASSERT_GE(peaks.size(), 20u);
+  for (size_t i = 1; i < peaks.size(); ++i) EXPECT_NEAR(peaks[i], 2.2f, 0.08f) << "hop " << i;
+  // It settles rather than gaining or losing height hop by hop.
+  EXPECT_NEAR(peaks.back(), peaks[peaks.size() - 10], 0.01f);
+  // Every landing begins once and ends once.
+  const size_t begins = atBall->Count("begin"), ends = atBall->Count("end");
+  EXPECT_GE(begins, peaks.size() - 1);
+  EXPECT_LE(begins - ends, 1u);
+  EXPECT_NEAR(ball->GetTransform().Position().x, 0.0f, 1e-4f);
+  EXPECT_NEAR(ball->GetTransform().Position().z, 0.0f, 1e-4f);
+}
+
+TEST_F(PhysicsContactTest, TriggerReportsEnterOnceToBothSidesAndPushesNothing) {
+  SceneObject* volume = MakeBox("Volume", {0, 0, 0}, {2, 2, 2});
+  volume->GetComponent<engine::BoxCollider>()->SetTrigger(true);
+  SceneObject* ball = MakeBall("Ball", {0, 3, 0});
+  ContactRecorder* atVolume = Record(volume);
+  ContactRecorder* atBall = Record(ball);
+
+  ASSERT_TRUE(StepUntil([&] { return ball->GetTransform().Position().y < -3.0f; }));
+  ASSERT_EQ(atVolume->received.size(), 1u);
+  EXPECT_EQ(atVolume->received[0].kind, "trigger");
+  EXPECT_EQ(atVolume->received[0].other, "Ball");
+  ASSERT_EQ(atBall->received.size(), 1u);
+  EXPECT_EQ(atBall->received[0].kind, "trigger");
+  EXPECT_EQ(atBall->received[0].other, "Volume");
+}
+
+// Destroys an object at once from inside its contact handler.
+class DestroyOnContact : public engine::Component {
+ public:
+  engine::Ref<SceneObject> victim;
+
+ protected:
+  void OnContactBegin(const engine::Contact&) override {
+    if (victim) engine::Runtime::Current().DestroyImmediate(victim.Get());
+  }
+};
+
+struct DestroyCase {
+  const char* name;
+  bool destroySelf;  // the ball destroys itself, or the box it landed on
+};
+
+class PhysicsDestroyInHandlerTest : public PhysicsTest, public ::testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(PhysicsDestroyInHandlerTest, IsSafeAndTheSurvivorStillHears) {
+  SceneObject* ball = MakeBall("Ball", {0, 2, 0});
+  SceneObject* box = MakeBox("Box", {0, 0, 0}, {4, 1, 4});
+  SceneObject* other = MakeBall("Other", {1.2f, 2, 0});  // lands on the box too, at the same time
+  auto* destroyer = ball->AddComponent<DestroyOnContact>();
+  destroyer->victim = GetParam().destroySelf ? ball : box;
+  ContactRecorder* atBox = Record(box);
+  ContactRecorder* atOther = Record(other);
+  engine::Ref<SceneObject> ballRef = ball, boxRef = box, victim = destroyer->victim;
+
+  ASSERT_TRUE(StepUntil([&] { return !victim; }));
+  Steps(50);
+
+  if (GetParam().destroySelf) {
+    EXPECT_FALSE(ballRef);
+    ASSERT_TRUE(boxRef);
+    EXPECT_EQ(atBox->First("begin")->other, "<gone>");  // the ball went before the box heard
+    EXPECT_NEAR(other->GetTransform().Position().y, 1.0f, 0.02f);  // still rests on the box
+  } else {
+    EXPECT_FALSE(boxRef);
+    EXPECT_TRUE(ballRef);
+    EXPECT_LT(other->GetTransform().Position().y, -1.0f);  // the box it stood on is gone
+    EXPECT_EQ(atOther->Count("end"), atOther->Count("begin"));
+  }
+  EXPECT_EQ(World().BodyCount(), GetParam().destroySelf ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Victims, PhysicsDestroyInHandlerTest,
+                         ::testing::Values(DestroyCase{"itself", true}, DestroyCase{"what_it_hit", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Five balls land on one box in the same step; a handler order that
+// followed pointer values could differ between the two runs.
+TEST_F(PhysicsContactTest, DeliveryOrderRepeatsAcrossIdenticalRuns) {
+  auto run = [&] {
+    std::vector<std::string> journal;
+    std::vector<SceneObject*> made;
+    // Padding objects shift where the allocator puts the next run's objects.
+    for (int i = 0; i < 3; ++i) made.push_back(runtime.CreateObject("Padding"));
+    for (int i = 4; i >= 0; --i) {
+      SceneObject* ball = MakeBall("Ball" + std::to_string(i), {1.1f * static_cast<float>(i) - 2.2f, 2, 0});
+      ball->AddComponent<Bouncer>()->speed = 2.0f + static_cast<float>(i);
+      Record(ball, &journal);
+      made.push_back(ball);
+    }
+    SceneObject* box = MakeBox("Box", {0, 0, 0}, {8, 1, 2});
+    Record(box, &journal);
+    made.push_back(box);
+    Steps(150);
+    for (SceneObject* o : made) runtime.DestroyImmediate(o);
+    Steps(1);
+    return journal;
+  };
+  const std::vector<std::string> first = run();
+  const std::vector<std::string> second = run();
+  ASSERT_GE(first.size(), 20u);
+  EXPECT_EQ(first, second);
+  // Within a step the balls are heard in creation order, each pair's lower side first.
+  EXPECT_EQ(first[0], "Ball4:begin:Box");
+  EXPECT_EQ(first[1], "Box:begin:Ball4");
+  EXPECT_EQ(first[2], "Ball3:begin:Box");
+}
+
+}  // namespace
+}  // namespace physicstest
