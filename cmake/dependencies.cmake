@@ -24,3 +24,11 @@ find_package(JNI REQUIRED COMPONENTS JVM)
 find_package(Java REQUIRED COMPONENTS Development)
 include(UseJava)
 # --- end host layer ---
+
+# --- Render, window and text: SDL2 (window, events, GL context and the GL
+# function loader; GL itself is looked up at run time, nothing links libGL)
+# and stb (image_write, truetype, rect_pack; header-only, from /usr/include/stb) ---
+if(NOT TARGET SDL2::SDL2)
+  find_package(SDL2 REQUIRED)
+endif()
+# --- end render ---

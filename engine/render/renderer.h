@@ -5,6 +5,7 @@
 
 #include "image/picture.h"
 #include "render/draw_list.h"
+#include "ui/draw_list.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void Render(const Camera& camera) = 0;
+  // Draws the interface over the last Render (screen space, no depth).
+  virtual void RenderInterface(const ui::DrawList& list) = 0;
   // The last frame's pixels, RGBA, top row first.
   virtual Picture ReadPixels() = 0;
   virtual int Width() const = 0;
@@ -27,6 +30,7 @@ class NullRenderer final : public Renderer {
   NullRenderer(int width = 720, int height = 1280) : m_width(width), m_height(height) {}
 
   void Render(const Camera& camera) override;
+  void RenderInterface(const ui::DrawList& list) override { m_lastInterface = list; }
   // A picture of the target's size in the frame's clear colour (no drawing happens).
   Picture ReadPixels() override;
   int Width() const override { return m_width; }
@@ -34,12 +38,14 @@ class NullRenderer final : public Renderer {
   void Resize(int width, int height) override;
 
   const DrawList& LastFrame() const { return m_lastFrame; }
+  const ui::DrawList& LastInterface() const { return m_lastInterface; }
   uint64_t FrameCount() const { return m_frames; }
 
  private:
   int m_width;
   int m_height;
   DrawList m_lastFrame;
+  ui::DrawList m_lastInterface;
   uint64_t m_frames = 0;
 };
 

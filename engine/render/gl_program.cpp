@@ -1,0 +1,147 @@
+#include "render/gl_program.h"
+
+#include <vector>
+
+#include "runtime/log.h"
+
+namespace engine {
+
+namespace {
+
+std::string_view Header(GlFlavor flavor) {
+  return flavor == GlFlavor::Es3 ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
+}
+
+GLuint Compile(const GlApi& gl, GLenum stage, GlFlavor flavor, std::string_view name, std::string_view body) {
+  const std::string source = std::string(Header(flavor)) + std::string(body);
+  const char* text = source.c_str();
+  const GLuint shader = gl.CreateShader(stage);
+  gl.ShaderSource(shader, 1, &text, nullptr);
+  gl.CompileShader(shader);
+  GLint ok = GL_FALSE;
+  gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok == GL_TRUE) return shader;
+  char message[1024] = {};
+  gl.GetShaderInfoLog(shader, sizeof message, nullptr, message);
+  LogError("render", "shader '" + std::string(name) + "' does not compile: " + message);
+  gl.DeleteShader(shader);
+  return 0;
+}
+
+}  // namespace
+
+bool GlProgram::Build(const GlApi& gl, GlFlavor flavor, std::string_view name, std::string_view vertex,
+                      std::string_view fragment, std::initializer_list<const char*> attributes) {
+  const GLuint vs = Compile(gl, GL_VERTEX_SHADER, flavor, name, vertex);
+  const GLuint fs = Compile(gl, GL_FRAGMENT_SHADER, flavor, name, fragment);
+  if (!vs || !fs) {
+    if (vs) gl.DeleteShader(vs);
+    if (fs) gl.DeleteShader(fs);
+    return false;
+  }
+  m_program = gl.CreateProgram();
+  gl.AttachShader(m_program, vs);
+  gl.AttachShader(m_program, fs);
+  GLuint location = 0;
+  for (const char* attribute : attributes) gl.BindAttribLocation(m_program, location++, attribute);
+  gl.LinkProgram(m_program);
+  gl.DeleteShader(vs);
+  gl.DeleteShader(fs);
+  GLint ok = GL_FALSE;
+  gl.GetProgramiv(m_program, GL_LINK_STATUS, &ok);
+  if (ok == GL_TRUE) return true;
+  char message[1024] = {};
+  gl.GetProgramInfoLog(m_program, sizeof message, nullptr, message);
+  LogError("render", "shader '" + std::string(name) + "' does not link: " + message);
+  Destroy(gl);
+  return false;
+}
+
+void GlProgram::Destroy(const GlApi& gl) {
+  if (m_program) gl.DeleteProgram(m_program);
+  m_program = 0;
+}
+
+namespace shaders {
+
+// Lighting: one directional light from above and in front, wrapped so that
+// faces turned away still read as the surface colour rather than black;
+// bright and flat, the way a casual game looks.
+const char* const kMeshVertex = R"(
+in vec3 aPosition;
+in vec3 aNormal;
+uniform mat4 uModelViewProjection;
+uniform mat4 uNormalMatrix;
+out vec3 vNormal;
+void main() {
+  vNormal = mat3(uNormalMatrix) * aNormal;
+  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform float uLit;
+out vec4 fragColor;
+void main() {
+  float wrap = dot(normalize(vNormal), uLightDirection) * 0.5 + 0.5;
+  float shade = mix(1.0, 0.55 + 0.55 * wrap, uLit);
+  fragColor = vec4(min(uColor.rgb * shade, vec3(1.0)), uColor.a);
+}
+)";
+
+// One triangle covering the screen, made from the vertex index.
+const char* const kSkyVertex = R"(
+out float vHeight;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vHeight = corner.y * 0.5;
+  gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in float vHeight;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+out vec4 fragColor;
+void main() { fragColor = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
+)";
+
+const char* const kBlendVertex = R"(
+in vec3 aPosition;
+in vec2 aUv;
+in vec4 aColor;
+in float aDisc;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vDisc;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vDisc = aDisc;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kBlendFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vDisc;
+uniform sampler2D uTexture;
+uniform float uTextured;
+out vec4 fragColor;
+void main() {
+  vec4 color = vColor * mix(vec4(1.0), texture(uTexture, vUv), uTextured);
+  float edge = 1.0 - smoothstep(0.4, 0.5, length(vUv - vec2(0.5)));
+  color.a *= mix(1.0, edge, vDisc);
+  fragColor = color;
+}
+)";
+
+}  // namespace shaders
+
+}  // namespace engine
