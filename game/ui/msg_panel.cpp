@@ -1,0 +1,26 @@
+#include "ui/msg_panel.h"
+
+#include "bridge/ad_show.h"
+#include "ui/button_sound.h"
+#include "ui/ui_manager.h"
+
+ENGINE_REGISTER_COMPONENT(MsgPanel)
+
+void MsgPanel::Describe(engine::TypeBuilder<MsgPanel>& t) {
+  DescribeBase(t);
+  t.Field("message", &MsgPanel::message).Field("okBtm", &MsgPanel::okBtm);
+}
+
+void MsgPanel::Init() {
+  okBtm->onClick.Subscribe([] {
+    UIManager::Instance().HidePanel<MsgPanel>();
+    PlayButtonSound();
+  });
+}
+
+void MsgPanel::ShowPanel() {
+  BasePanel::ShowPanel();
+  AdShow::AdInGame();
+}
+
+void MsgPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel(std::move(cellBack)); }

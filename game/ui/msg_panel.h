@@ -1,0 +1,17 @@
+#pragma once
+// One message with an OK button; the game scene shows its start hint here.
+#include "ui/base_panel.h"
+#include "ui/button.h"
+#include "ui/text.h"
+
+class MsgPanel : public BasePanel {
+ public:
+  engine::Ref<engine::ui::Text> message;
+  engine::Ref<engine::ui::Button> okBtm;
+
+  void Init() override;
+  void ShowPanel() override;
+  void HidePanel(std::function<void()> cellBack) override;
+
+  static void Describe(engine::TypeBuilder<MsgPanel>& t);
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The reward notice: the coin or brawn icon with the amount, or a named
+// item with its picture, and a confirm button that runs the follow-up the
+// granting feature handed over.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/base_panel.h"
+#include "ui/button.h"
+#include "ui/image.h"
+#include "ui/text.h"
+
+class TipsPanel : public BasePanel {
+ public:
+  // Reward type of the brawn icon; every other type shows the coin icon.
+  static constexpr int kBrawnReward = 2;
+
+  engine::Ref<engine::ui::Image> image;
+  engine::Ref<engine::ui::Text> countText;
+  engine::Ref<engine::ui::Button> getBtn;
+  std::vector<std::string> sprites;  // picture paths: 0 the coin icon, 1 the brawn icon
+  std::function<void()> GetAction;
+
+  void Init() override;
+  void ShowPanel() override;
+  void HidePanel(std::function<void()> cellBack) override;
+
+  void UpdateContext(int type, int count, std::function<void()> cellBack);
+  // `icon` is the item's picture path; the image keeps its layout size.
+  void UpdateContext(const std::string& name, const std::string& icon, std::function<void()> cellBack);
+  void UpdateContext(const std::string& name, const std::string& icon);
+  void GetImg(int type);
+
+  static void Describe(engine::TypeBuilder<TipsPanel>& t);
+
+ private:
+  void Confirm();
+};

@@ -1,0 +1,57 @@
+#pragma once
+// Creates, finds, shows and hides the panels of the shell by their class.
+// Every panel is the object template "UI/" + its class name, instantiated
+// under one shared canvas ("UI/Canvas") that survives scene loads; at most
+// one panel per class is alive, from ShowPanel<T>/GetPanel<T> until
+// HidePanel<T> has run its exit and destroyed it.
+//
+// A panel class is known by the name it is registered under
+// (ENGINE_REGISTER_TYPE(MainPanel, "MainPanel")), which is also the name of
+// its template.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "runtime/engine.h"
+#include "ui/base_panel.h"
+
+class UIManager {
+ public:
+  // Created on first use. A new instance (and canvas) is made when the
+  // canvas of the old one is gone, which only happens when the runtime that
+  // held it has ended (tests make one runtime per case).
+  static UIManager& Instance();
+
+  template <typename T> T* ShowPanel();
+  template <typename T> T* GetPanel();
+  template <typename T> void HidePanel();
+
+  // The class name a panel type is registered under.
+  template <typename T> static std::string PanelName() { return engine::TypeOf<T>().name; }
+
+  engine::Ref<engine::SceneObject> canvasTrans;
+  // Live panels by class name; an entry whose panel is gone is dropped when looked up.
+  std::map<std::string, engine::Ref<BasePanel>, std::less<>> panelDic;
+
+ private:
+  UIManager();
+  BasePanel* Registered(std::string_view name);
+  // Instantiates "UI/<name>" under the canvas; null (logged) when the
+  // template is missing or has no panel of the expected class.
+  BasePanel* Create(const std::string& name, bool (*isPanelOfClass)(BasePanel*));
+  BasePanel* ShowPanel(const std::string& name, bool (*isPanelOfClass)(BasePanel*));
+  BasePanel* GetPanel(const std::string& name, bool (*isPanelOfClass)(BasePanel*));
+  void HidePanel(const std::string& name);
+
+  template <typename T> static bool IsA(BasePanel* panel) { return dynamic_cast<T*>(panel) != nullptr; }
+};
+
+template <typename T> T* UIManager::ShowPanel() {
+  return static_cast<T*>(ShowPanel(PanelName<T>(), &IsA<T>));
+}
+
+template <typename T> T* UIManager::GetPanel() {
+  return dynamic_cast<T*>(GetPanel(PanelName<T>(), &IsA<T>));
+}
+
+template <typename T> void UIManager::HidePanel() { HidePanel(PanelName<T>()); }

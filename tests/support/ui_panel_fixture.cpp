@@ -1,0 +1,121 @@
+#include "support/ui_panel_fixture.h"
+
+#include "input/input.h"
+#include "input/touch.h"
+#include "input/touch_script.h"
+#include "localisation/language_manager.h"
+#include "progress/brawn_manager.h"
+#include "store/settings.h"
+#include "tween/tweens.h"
+#include "ui/canvas.h"
+#include "ui/rect_transform.h"
+#include "ui/ui_input.h"
+
+namespace testsupport {
+namespace {
+
+// Hands the input snapshot's fingers to the interface, as the app's frame
+// loop does after it has fed the window's events.
+void ForwardTouchesToInterface() {
+  for (int i = 0; i < engine::Input::TouchCount(); ++i) {
+    const engine::Touch touch = engine::Input::GetTouch(i);
+    switch (touch.phase) {
+      case engine::TouchPhase::Began: engine::ui::UiInput::PointerDown(touch.fingerId, touch.position); break;
+      case engine::TouchPhase::Moved: engine::ui::UiInput::PointerMove(touch.fingerId, touch.position); break;
+      case engine::TouchPhase::Stationary: break;
+      case engine::TouchPhase::Ended:
+      case engine::TouchPhase::Cancelled: engine::ui::UiInput::PointerUp(touch.fingerId, touch.position); break;
+    }
+  }
+}
+
+void ResetSharedState() {
+  engine::Input::Reset();
+  engine::ui::UiInput::Reset();
+  engine::Tweens::Reset();
+  BrawnManager::ResetInstance();
+  LanguageManager::mLanguage = Language::English;
+}
+
+}  // namespace
+
+PanelTest::PanelTest() {
+  engine::InstallSettings(engine::KeyValueStore::OpenInMemory());
+  engine::SetLocalNowSource([this] { return now; });
+  ResetSharedState();
+  receiver = engine::CreateObject("ClientIdeMessage")->AddComponent<ClientIdeMessage>();
+  // The picture slots of the start, loading and home screens; a test puts a
+  // picture in a slot when it wants the native layer to answer with one.
+  receiver->customizeImgArr.assign(3, nullptr);
+}
+
+PanelTest::~PanelTest() {
+  ResetSharedState();
+  engine::ResetLocalNowSource();
+  engine::InstallSettings(nullptr);
+}
+
+void PanelTest::Frames(int count, float seconds) {
+  for (int i = 0; i < count; ++i) {
+    engine::Input::BeginFrame();
+    ForwardTouchesToInterface();
+    runtime.Step(seconds);
+  }
+}
+
+void PanelTest::RunFor(float seconds, float frame) {
+  const double end = runtime.Time().realTime + seconds - 1e-6;
+  while (runtime.Time().realTime < end) Frames(1, frame);
+}
+
+engine::Vec2 PanelTest::ScreenCentre(engine::SceneObject& element) {
+  auto* rect = element.GetComponent<engine::ui::RectTransform>();
+  auto* canvas = element.GetComponentInParent<engine::ui::Canvas>();
+  EXPECT_TRUE(rect && canvas) << element.Name() << " is not an interface element on a canvas";
+  if (!rect || !canvas) return engine::Vec2(-1.0f);
+  return canvas->CanvasToScreen(rect->CanvasRect().Center());
+}
+
+void PanelTest::TapAt(engine::Vec2 screenPoint) {
+  engine::Input::Play(engine::TouchScript().Press(screenPoint).Release());
+  Frames(2);
+}
+
+void PanelTest::Tap(const engine::ui::Button& button) { TapAt(ScreenCentre(button.Owner())); }
+
+void PanelTest::PressAndHold(const engine::ui::Button& button) {
+  engine::Input::Play(engine::TouchScript().Press(ScreenCentre(button.Owner())));
+  Frames(1);
+}
+
+void PanelTest::Lift() {
+  engine::Input::Play(engine::TouchScript().Release());
+  Frames(1);
+}
+
+void PanelTest::AnswerVideo(bool watched) {
+  host.Inject(watched ? "callMsg" : "callFail", "");
+  Frames(1);
+}
+
+void PanelTest::AnswerNoPicture(int slot) {
+  receiver->customizeImgArr.at(static_cast<size_t>(slot) - 1) = nullptr;
+  host.Inject("callImgArr", std::to_string(slot) + "_Vmr_");
+  Frames(1);
+}
+
+void PanelTest::AnswerPicture(int slot) {
+  auto picture = std::make_shared<engine::Picture>();
+  picture->width = picture->height = 2;
+  picture->rgba.assign(2 * 2 * 4, 255);
+  receiver->customizeImgArr.at(static_cast<size_t>(slot) - 1) = engine::MakeWholeSprite(picture, "test picture");
+  host.Inject("callImgArr", std::to_string(slot) + "_Vmr_");
+  Frames(1);
+}
+
+void PanelTest::SendChannel(const std::string& json) {
+  host.Inject("callChannel", json);
+  Frames(1);
+}
+
+}  // namespace testsupport
