@@ -1,0 +1,168 @@
+#include "render/gl_renderer.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "input/screen.h"
+#include "platform/window.h"
+#include "render/camera.h"
+#include "render/mesh_field.h"
+#include "render/mesh_renderer.h"
+#include "render/png_writer.h"
+#include "render/sprite_renderer.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+constexpr int kWidth = 180;
+constexpr int kHeight = 320;
+const Color kTop{1.0f, 0.85f, 0.7f, 1.0f};
+const Color kBottom{0.45f, 0.65f, 1.0f, 1.0f};
+const Color kBall{0.2f, 0.8f, 0.3f, 1.0f};
+const Color kBox{0.9f, 0.1f, 0.1f, 1.0f};
+
+// One hidden window and renderer for the whole run: making a GL context
+// costs tens of milliseconds on the software rasteriser.
+class RenderGl : public testsupport::RuntimeTest {
+ protected:
+  static void SetUpTestSuite() {
+    // A real GL context with no display; an existing choice (x11 under Xvfb) is kept.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::LogSetStderr(false);
+    engine::WindowDef def;
+    def.width = kWidth;
+    def.height = kHeight;
+    def.hidden = true;
+    s_window = engine::Window::Create(def).release();
+    if (s_window) s_renderer = engine::GlRenderer::Create(s_window->ProcLoader(), s_window->Flavor(), kWidth, kHeight).release();
+  }
+  // The window and renderer are kept until the process ends: closing the
+  // context unloads Mesa's driver, whose leftover allocations the leak
+  // checker would then report as leaks of an unknown module.
+
+  void SetUp() override {
+    if (!s_renderer) GTEST_SKIP() << "no GL context could be made (no video driver or no GL ES 3 / GL 3.3)";
+    engine::Screen::SetSize(kWidth, kHeight);
+    engine::SceneObject* eye = engine::CreateObject("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    camera = eye->AddComponent<engine::Camera>();
+    camera->orthographicSize = 4.0f;
+    auto sky = std::make_shared<engine::Material>(engine::ShaderKind::SkyGradient, Color{});
+    sky->SetColor("_Top", kTop);
+    sky->SetColor("_Bottom", kBottom);
+    camera->skybox = sky;
+  }
+
+  engine::MeshRenderer* AddMesh(const char* shape, const Vec3& at, float scale, Color color) {
+    engine::SceneObject* o = engine::CreateObject(shape);
+    o->GetTransform().SetPosition(at);
+    o->GetTransform().SetLocalScale(Vec3(scale));
+    auto* r = o->AddComponent<engine::MeshRenderer>();
+    r->mesh = engine::SharedPrimitive(shape);
+    r->SetSharedMaterial(std::make_shared<engine::Material>(engine::ShaderKind::Lit, color));
+    return r;
+  }
+
+  // Pixel at x, y counted from the top-left, as 0..1 channels.
+  static Color PixelAt(const engine::Picture& p, int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4;
+    return {p.rgba[i] / 255.0f, p.rgba[i + 1] / 255.0f, p.rgba[i + 2] / 255.0f, p.rgba[i + 3] / 255.0f};
+  }
+  static void ExpectNear(const Color& actual, const Color& expected, float tolerance, const char* what) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << what;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << what;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
+  }
+  // Lit colour: the surface colour scaled by a light between 0.55 and 1.1.
+  static void ExpectLitShadeOf(const Color& actual, const Color& surface, const char* what) {
+    const float shade = (actual.r + actual.g + actual.b) / (surface.r + surface.g + surface.b);
+    EXPECT_GT(shade, 0.55f) << what;
+    EXPECT_LT(shade, 1.15f) << what;
+    ExpectNear(actual, {surface.r * shade, surface.g * shade, surface.b * shade, 1}, 0.06f, what);
+  }
+
+  static std::string ScreenshotPath(const char* name) {
+    return (std::filesystem::temp_directory_path() / name).string();
+  }
+
+  static inline engine::Window* s_window = nullptr;
+  static inline engine::GlRenderer* s_renderer = nullptr;
+  engine::Camera* camera = nullptr;
+};
+
+TEST_F(RenderGl, KnownSceneHasSkyBallAndBoxWhereExpected) {
+  AddMesh("Sphere", {0, 0, 0}, 2.0f, kBall);
+  AddMesh("Box", {1.25f, -2.5f, 0}, 0.8f, kBox);
+  Frames(1);
+  s_renderer->Render(*camera);
+  const engine::Picture frame = s_renderer->ReadPixels();
+  ASSERT_EQ(frame.width, kWidth);
+  ASSERT_EQ(frame.height, kHeight);
+  EXPECT_TRUE(engine::WritePng(frame, ScreenshotPath("render_known_scene.png")));
+
+  ExpectNear(PixelAt(frame, 5, 0), kTop, 0.02f, "sky top row");
+  ExpectNear(PixelAt(frame, 5, kHeight - 1), kBottom, 0.02f, "sky bottom row");
+  const Color middle{(kTop.r + kBottom.r) / 2, (kTop.g + kBottom.g) / 2, (kTop.b + kBottom.b) / 2, 1};
+  ExpectNear(PixelAt(frame, 5, kHeight / 2), middle, 0.03f, "sky is a gradient");
+  ExpectLitShadeOf(PixelAt(frame, kWidth / 2, kHeight / 2), kBall, "ball at the centre");
+  // The box centre: 1.25 right of the centre (of 2.25) and 2.5 below it (of 4).
+  const int boxX = static_cast<int>(kWidth * (0.5f + 1.25f / 4.5f));
+  const int boxY = static_cast<int>(kHeight * (0.5f + 2.5f / 8.0f));
+  ExpectLitShadeOf(PixelAt(frame, boxX, boxY), kBox, "red box");
+  EXPECT_EQ(PixelAt(frame, kWidth / 2, kHeight / 2).a, 1.0f) << "frames read back opaque";
+}
+
+TEST_F(RenderGl, HiddenRendererLeavesTheSkyShowing) {
+  engine::MeshRenderer* ball = AddMesh("Sphere", {0, 0, 0}, 2.0f, kBall);
+  ball->SetEnabled(false);
+  Frames(1);
+  s_renderer->Render(*camera);
+  const Color centre = PixelAt(s_renderer->ReadPixels(), kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.b, centre.g) << "sky, not the green ball";
+}
+
+TEST_F(RenderGl, WithoutSkyboxTheCameraClearsToItsColour) {
+  camera->skybox = nullptr;
+  camera->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+  s_renderer->Render(*camera);
+  ExpectNear(PixelAt(s_renderer->ReadPixels(), 3, 3), {0.1f, 0.2f, 0.3f, 1}, 0.01f, "clear colour");
+}
+
+TEST_F(RenderGl, SplatBlendsOverTheBallAndIsRound) {
+  AddMesh("Sphere", {0, 0, 0}, 4.0f, {1, 1, 1, 1});
+  engine::SceneObject* splat = engine::CreateObject("Splat");
+  splat->GetTransform().SetPosition({0, 0, -2.5f});
+  auto* sprite = splat->AddComponent<engine::SpriteRenderer>();
+  sprite->color = {1, 0, 0, 0.5f};
+  sprite->size = {2, 2};
+  Frames(1);
+  s_renderer->Render(*camera);
+  const engine::Picture frame = s_renderer->ReadPixels();
+  const Color centre = PixelAt(frame, kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 0.6f);
+  EXPECT_NEAR(centre.g, centre.b, 0.05f);
+  EXPECT_LT(centre.g, centre.r - 0.25f) << "half-transparent red over white";
+  // The splat's square corner lies outside its disc: the ball shows through untinted.
+  const int cornerX = kWidth / 2 + static_cast<int>(0.95f / 4.5f * kWidth);
+  const int cornerY = kHeight / 2 - static_cast<int>(0.95f / 8.0f * kHeight);
+  const Color corner = PixelAt(frame, cornerX, cornerY);
+  EXPECT_NEAR(corner.r, corner.g, 0.05f) << "no tint outside the disc";
+}
+
+TEST_F(RenderGl, ResizeChangesTheReadBackSize) {
+  s_renderer->Resize(90, 160);
+  s_renderer->Render(*camera);
+  const engine::Picture frame = s_renderer->ReadPixels();
+  EXPECT_EQ(frame.width, 90);
+  EXPECT_EQ(frame.height, 160);
+  ExpectNear(PixelAt(frame, 2, 0), kTop, 0.03f, "sky top after resize");
+  s_renderer->Resize(kWidth, kHeight);
+}
+
+}  // namespace
