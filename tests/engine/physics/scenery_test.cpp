@@ -1,0 +1,61 @@
+// Colliders without a body: scenery that follows its scene objects.
+#include "engine/physics/physics_fixture.h"
+
+namespace physicstest {
+namespace {
+
+class PhysicsSceneryTest : public PhysicsTest {};
+
+TEST_F(PhysicsSceneryTest, ChildColliderTurnsWithItsParentAndDropsWhatRestsOnIt) {
+  SceneObject* tower = runtime.CreateObject("Tower");
+  SceneObject* platform = MakeBox("Platform", {2, 0, 0}, {1, 0.2f, 1}, tower);
+  SceneObject* ball = MakeBall("Ball", {2, 1, 0});
+  ContactRecorder* atBall = Record(ball);
+  Steps(50);
+  ASSERT_NEAR(ball->GetTransform().Position().y, 0.6f, 0.02f);
+  ASSERT_EQ(atBall->Count("begin"), 1u);
+
+  // A slight turn keeps the platform under the ball.
+  tower->GetTransform().SetLocalEulerAngles({0, 10, 0});
+  Steps(25);
+  EXPECT_NEAR(ball->GetTransform().Position().y, 0.6f, 0.02f);
+
+  // A quarter turn moves the platform to (0, 0, -2): the ball falls.
+  tower->GetTransform().SetLocalEulerAngles({0, 90, 0});
+  Steps(50);
+  EXPECT_LT(ball->GetTransform().Position().y, -2.0f);
+  EXPECT_EQ(atBall->Count("end"), 1u);
+
+  // And the platform is really where the turn put it: a ball dropped there lands.
+  const Vec3 turnedTo = platform->GetTransform().Position();
+  SceneObject* second = MakeBall("Second", turnedTo + Vec3(0, 1, 0));
+  Steps(50);
+  EXPECT_NEAR(second->GetTransform().Position().y, 0.6f, 0.02f);
+}
+
+TEST_F(PhysicsSceneryTest, ColliderTakesItsObjectsScaleAndCentre) {
+  SceneObject* stand = runtime.CreateObject("Stand");
+  stand->GetTransform().SetLocalScale({2, 2, 2});
+  SceneObject* box = MakeBox("Box", {0, 0, 0}, {1, 1, 1}, stand);  // 2 wide, top at 1
+  box->GetComponent<engine::BoxCollider>()->SetCenter({0, -0.25f, 0});  // moved down by 0.5 world units
+  SceneObject* ball = MakeBall("Ball", {0, 2, 0});
+  Steps(75);
+  EXPECT_NEAR(ball->GetTransform().Position().y, 0.5f + 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsSceneryTest, DestroyedSceneryLeavesTheWorldAndRestingBallsFall) {
+  SceneObject* box = MakeBox("Box", {0, 0, 0}, {4, 1, 4});
+  SceneObject* ball = MakeBall("Ball", {0, 1, 0});
+  ContactRecorder* atBall = Record(ball);
+  Steps(10);
+  engine::Destroy(box);
+  Steps(30);
+  EXPECT_EQ(World().StandaloneColliderCount(), 0u);
+  EXPECT_LT(ball->GetTransform().Position().y, 0.0f);
+  const Received* end = atBall->First("end");
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->other, "<gone>");
+}
+
+}  // namespace
+}  // namespace physicstest
