@@ -8,6 +8,7 @@
 #include "input/screen.h"
 #include "platform/window.h"
 #include "render/camera.h"
+#include "ui/draw_list.h"
 #include "render/mesh_field.h"
 #include "render/mesh_renderer.h"
 #include "render/png_writer.h"
@@ -153,6 +154,36 @@ TEST_F(RenderGl, SplatBlendsOverTheBallAndIsRound) {
   const int cornerY = kHeight / 2 - static_cast<int>(0.95f / 8.0f * kHeight);
   const Color corner = PixelAt(frame, cornerX, cornerY);
   EXPECT_NEAR(corner.r, corner.g, 0.05f) << "no tint outside the disc";
+}
+
+TEST_F(RenderGl, InterfaceDrawsOnTopWithChineseAndLatinText) {
+  AddMesh("Sphere", {0, 0, 0}, 2.0f, kBall);
+  engine::ui::DrawList ui;
+  ui.scaleFactor = 0.25f;  // a 720 x 1280 canvas on the 180 x 320 target
+  engine::ui::DrawQuad panel;
+  panel.rect = panel.visibleRect = {{40, 900}, {680, 1200}};
+  panel.color = {1, 1, 1, 0.9f};
+  ui.items.push_back(panel);
+  engine::ui::DrawText label;
+  label.rect = {{40, 900}, {680, 1200}};
+  label.text = "关卡12\nLEVEL12";
+  label.fontSize = 100.0f;
+  label.alignment = engine::ui::TextAlign::MiddleCenter;
+  label.color = {0.1f, 0.1f, 0.2f, 1};
+  ui.items.push_back(label);
+  Frames(1);
+  s_renderer->Render(*camera);
+  s_renderer->RenderInterface(ui);
+  const engine::Picture frame = s_renderer->ReadPixels();
+  EXPECT_TRUE(engine::WritePng(frame, ScreenshotPath("render_interface_text.png")));
+
+  // Inside the panel (canvas 40..680 x 900..1200, so pixels 10..170 x 20..95 from the top).
+  ExpectNear(PixelAt(frame, 12, 22), {0.99f, 0.98f, 0.97f, 1}, 0.05f, "panel over the sky");
+  int dark = 0;
+  for (int y = 20; y < 95; ++y)
+    for (int x = 10; x < 170; ++x) dark += PixelAt(frame, x, y).r < 0.4f ? 1 : 0;
+  EXPECT_GT(dark, 150) << "the glyphs are drawn";
+  ExpectLitShadeOf(PixelAt(frame, kWidth / 2, kHeight / 2), kBall, "scene below the interface is kept");
 }
 
 TEST_F(RenderGl, ResizeChangesTheReadBackSize) {
