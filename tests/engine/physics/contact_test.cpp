@@ -109,6 +109,22 @@ TEST_F(PhysicsContactTest, TriggerReportsEnterOnceToBothSidesAndPushesNothing) {
   EXPECT_EQ(atBall->received[0].other, "Volume");
 }
 
+// A fully bouncy ball meets the box and leaves it again inside one fixed
+// step cut into several ticks: both events must still arrive, in order.
+TEST_F(PhysicsContactTest, ContactThatBeginsAndEndsWithinOneStepIsReported) {
+  World().SetSubsteps(4);
+  MakeBox("Box", {0, 0, 0}, {4, 1, 4});
+  SceneObject* ball = MakeBall("Ball", {0, 4, 0});
+  ball->GetComponent<RigidBody>()->SetBounciness(1.0f);
+  std::vector<std::string> journal;
+  Record(ball, &journal);
+
+  ASSERT_TRUE(StepUntil([&] { return !journal.empty(); }));
+  EXPECT_EQ(journal, (std::vector<std::string>{"Ball:begin:Box", "Ball:end:Box"}));  // from the same step
+  Steps(5);
+  EXPECT_GT(ball->GetComponent<RigidBody>()->Velocity().y, 5.0f);  // it bounced, it did not stick
+}
+
 // Destroys an object at once from inside its contact handler.
 class DestroyOnContact : public engine::Component {
  public:
