@@ -15,6 +15,7 @@ using GlProcLoader = void* (*)(const char* name);
   X(PFNGLVIEWPORTPROC_, Viewport)                                                \
   X(PFNGLCLEARCOLORPROC_, ClearColor)                                            \
   X(PFNGLCLEARPROC_, Clear)                                                      \
+  X(PFNGLFINISHPROC_, Finish)                                                    \
   X(PFNGLENABLEPROC_, Enable)                                                    \
   X(PFNGLDISABLEPROC_, Disable)                                                  \
   X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                               \
@@ -76,6 +77,7 @@ using PFNGLGETERRORPROC_ = GLenum(APIENTRYP)();
 using PFNGLVIEWPORTPROC_ = void(APIENTRYP)(GLint, GLint, GLsizei, GLsizei);
 using PFNGLCLEARCOLORPROC_ = void(APIENTRYP)(GLfloat, GLfloat, GLfloat, GLfloat);
 using PFNGLCLEARPROC_ = void(APIENTRYP)(GLbitfield);
+using PFNGLFINISHPROC_ = void(APIENTRYP)();
 using PFNGLENABLEPROC_ = void(APIENTRYP)(GLenum);
 using PFNGLDISABLEPROC_ = void(APIENTRYP)(GLenum);
 using PFNGLDEPTHMASKPROC_ = void(APIENTRYP)(GLboolean);
