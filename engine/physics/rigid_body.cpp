@@ -99,12 +99,14 @@ void RigidBody::SetBounciness(float bounciness) {
 
 void RigidBody::SetFreezePosition(glm::bvec3 axes) {
   m_freezePositionX = axes.x, m_freezePositionY = axes.y, m_freezePositionZ = axes.z;
-  SetVelocity(Velocity());
+  m_body->setLinearFactor(FreeAxes(axes));
+  SetVelocity(Velocity());  // drops the part along the newly frozen axes
   RefreshInWorld();
 }
 
 void RigidBody::SetFreezeRotation(glm::bvec3 axes) {
   m_freezeRotationX = axes.x, m_freezeRotationY = axes.y, m_freezeRotationZ = axes.z;
+  m_body->setAngularFactor(FreeAxes(axes));
   SetAngularVelocity(AngularVelocity());
   RefreshInWorld();
 }

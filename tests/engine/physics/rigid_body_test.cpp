@@ -37,9 +37,9 @@ TEST_P(PhysicsLockTest, LockedBodyHitAtAnAngleNeitherSlidesNorTurns) {
   SceneObject* ball = MakeBall("Ball", {0.2f, 2.0f, 0.1f});
   RigidBody* body = ball->GetComponent<RigidBody>();
   if (GetParam().locked) {
+    body->SetVelocity({3.0f, -1.0f, 2.0f});  // the horizontal part is dropped by the lock
     body->SetFreezePosition({true, false, true});
     body->SetFreezeRotation({true, true, true});
-    body->SetVelocity({3.0f, -1.0f, 2.0f});  // the horizontal part is dropped
   }
   Steps(100);
 
