@@ -1,5 +1,6 @@
 #include "bridge/client_ide_message.h"
 
+#include <cstdio>
 #include <map>
 
 #include "bridge/canvas_adjustment.h"
@@ -9,6 +10,7 @@
 #include "bridge/native_views.h"
 #include "input/screen.h"
 #include "platform/host_layer.h"
+#include "ui/canvas.h"
 
 // ---------------------------------------------------------------------------
 // Fields and lifecycle
@@ -164,6 +166,13 @@ void ClientIdeMessage::callAbPath(const std::vector<std::string>& paths) {
 
 namespace {
 
+// A two-component vector as "(1080.0, 1920.0)".
+std::string VectorText(engine::Vec2 v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(v.x), static_cast<double>(v.y));
+  return text;
+}
+
 template <typename View>
 View* FindView() {
   return engine::Runtime::Current().FindObjectOfType<View>();
@@ -231,6 +240,11 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& text) {
     return;
   }
   m_canvasMatch = match;
-  // The canvas scalers and the camera take these once the interface and
-  // render layers provide them; AdjustedOrthographicSize is the camera's rule.
+  for (engine::ui::CanvasScaler* scaler : engine::Runtime::Current().FindObjectsOfType<engine::ui::CanvasScaler>(true)) {
+    if (!scaler->GetComponent<engine::ui::Canvas>()) continue;
+    scaler->matchWidthOrHeight = *match;
+    engine::LogInfo("bridge", "Canvas ReferenceResolution: " + VectorText(scaler->referenceResolution));
+  }
+  // The main camera takes AdjustedOrthographicSize once the render layer
+  // has an orthographic camera component.
 }

@@ -4,6 +4,7 @@
 #include "bridge/canvas_adjustment.h"
 #include "bridge_fixture.h"
 #include "input/screen.h"
+#include "ui/canvas.h"
 
 namespace {
 
@@ -39,8 +40,17 @@ class AdjustCanvasTest : public bridgetest::BridgeTest {
 };
 
 TEST_F(AdjustCanvasTest, TheMessageTextGivesTheScreenSize) {
+  engine::SceneObject* canvas = engine::CreateObject("Canvas");
+  canvas->AddComponent<engine::ui::Canvas>();
+  auto* scaler = canvas->AddComponent<engine::ui::CanvasScaler>();
+  scaler->matchWidthOrHeight = 0.5f;
+  auto* loose = engine::CreateObject("no canvas")->AddComponent<engine::ui::CanvasScaler>();
+  loose->matchWidthOrHeight = 0.5f;
   Send("AdjustCanvasScalers", "1080_2400");
   EXPECT_EQ(receiver->CanvasMatchWeight(), 0.0f);
+  EXPECT_EQ(scaler->matchWidthOrHeight, 0.0f);
+  EXPECT_EQ(loose->matchWidthOrHeight, 0.5f) << "only scalers of a canvas are adjusted";
+  EXPECT_TRUE(log.Contains("Canvas ReferenceResolution: (1080.0, 1920.0)"));
   for (const char* bad : {"1080", "1080x2400", "a_b", "1080_", "99999999999_2", "1080_0"}) Send("AdjustCanvasScalers", bad);
   EXPECT_EQ(receiver->CanvasMatchWeight(), 0.0f) << "unreadable sizes change nothing";
 }
