@@ -18,7 +18,8 @@ std::string WithLineBreaks(std::string text) {
 }
 
 void LanguageTextComponent::Describe(engine::TypeBuilder<LanguageTextComponent>& t) {
-  t.Field("ChineseText", &LanguageTextComponent::ChineseText).Field("EnglishText", &LanguageTextComponent::EnglishText);
+  t.Field("mText", &LanguageTextComponent::mText)
+      .Field("ChineseText", &LanguageTextComponent::ChineseText).Field("EnglishText", &LanguageTextComponent::EnglishText);
 }
 ENGINE_REGISTER_COMPONENT(LanguageTextComponent)
 
@@ -31,5 +32,10 @@ void LanguageTextComponent::OnEnable() {
 }
 
 void LanguageTextComponent::ChangLanguage(Language language) {
-  m_text = WithLineBreaks(language == Language::Chinese ? ChineseText : EnglishText);
+  if (!mText) mText = GetComponent<engine::ui::Text>();
+  if (!mText) {
+    engine::LogWarning("language", "'" + Owner().Name() + "' has no text label to switch");
+    return;
+  }
+  mText->text = WithLineBreaks(language == Language::Chinese ? ChineseText : EnglishText);
 }

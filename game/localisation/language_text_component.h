@@ -1,16 +1,15 @@
 #pragma once
 // Puts the Chinese or the English version of a label's text on it.
-//
-// The label widget is not part of the engine yet; until it is, the text the
-// switcher chose is kept in Text() for the label to show.
 #include <array>
 #include <string>
 
 #include "localisation/language.h"
 #include "runtime/engine.h"
+#include "ui/text.h"
 
 class LanguageTextComponent : public engine::Component {
  public:
+  engine::Ref<engine::ui::Text> mText;  // the label; the one on this object when not set
   std::string ChineseText;
   std::string EnglishText;
   // Chinese texts that older scenes wrote in a short form, and what they
@@ -19,15 +18,11 @@ class LanguageTextComponent : public engine::Component {
   std::array<std::string, 6> TextArr2{"确定", "取消", "加载中", "开始", "配件", "开始射击"};
 
   void ChangLanguage(Language language);
-  const std::string& Text() const { return m_text; }
 
   static void Describe(engine::TypeBuilder<LanguageTextComponent>& t);
 
  protected:
   void OnEnable() override;
-
- private:
-  std::string m_text;
 };
 
 // The text with each backslash-n pair and then each "*" made a line break.

@@ -9,6 +9,7 @@
 #include "localisation/language_text_component.h"
 #include "platform/host_scripted.h"
 #include "support/runtime_fixture.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TEST_F(LanguageManagerTest, ReappliesTheLanguageToEverySwitcherAfterASceneLoad) 
   Frames(1);
 
   engine::SceneObject* hidden = engine::CreateObject("hidden");
+  auto* label = hidden->AddComponent<engine::ui::Text>();
   auto* text = hidden->AddComponent<LanguageTextComponent>();
   text->ChineseText = "中文";
   text->EnglishText = "English";
@@ -84,37 +86,39 @@ TEST_F(LanguageManagerTest, ReappliesTheLanguageToEverySwitcherAfterASceneLoad) 
   Frames(1);
   EXPECT_TRUE(log.Contains("English======================="));
   EXPECT_EQ(image->Sprite(), english);
-  EXPECT_EQ(text->Text(), "English") << "inactive switchers are updated too";
+  EXPECT_EQ(label->text, "English") << "inactive switchers are updated too";
 }
 
 class LanguageTextTest : public testsupport::RuntimeTest {
  protected:
-  LanguageTextComponent* MakeText(std::string chinese, std::string english) {
+  // The text a fresh label shows once its switcher becomes active.
+  std::string MakeText(std::string chinese, std::string english) {
     engine::SceneObject* object = engine::CreateObject("label");
     object->SetActive(false);
+    auto* label = object->AddComponent<engine::ui::Text>();
     auto* text = object->AddComponent<LanguageTextComponent>();
     text->ChineseText = std::move(chinese);
     text->EnglishText = std::move(english);
     object->SetActive(true);
-    return text;
+    return label->text;
   }
   ~LanguageTextTest() override { LanguageManager::mLanguage = Language::English; }
 };
 
 TEST_F(LanguageTextTest, ShortChineseFormsAreReplacedWhenTheLabelBecomesActive) {
   LanguageManager::mLanguage = Language::Chinese;
-  EXPECT_EQ(MakeText("对", "OK")->Text(), "确定");
-  EXPECT_EQ(MakeText("加载", "Loading")->Text(), "加载中");
-  EXPECT_EQ(MakeText("对不", "OK")->Text(), "对不") << "only whole texts are replaced";
+  EXPECT_EQ(MakeText("对", "OK"), "确定");
+  EXPECT_EQ(MakeText("加载", "Loading"), "加载中");
+  EXPECT_EQ(MakeText("对不", "OK"), "对不") << "only whole texts are replaced";
   LanguageManager::mLanguage = Language::English;
-  EXPECT_EQ(MakeText("对", "OK")->Text(), "OK");
+  EXPECT_EQ(MakeText("对", "OK"), "OK");
 }
 
 TEST_F(LanguageTextTest, StarsAndBackslashNBreakLines) {
   LanguageManager::mLanguage = Language::English;
-  EXPECT_EQ(MakeText("", "Tap*to start")->Text(), "Tap\nto start");
-  EXPECT_EQ(MakeText("", "Tap\\nto start")->Text(), "Tap\nto start");
-  EXPECT_EQ(MakeText("", "a\\n*b")->Text(), "a\n\nb");
+  EXPECT_EQ(MakeText("", "Tap*to start"), "Tap\nto start");
+  EXPECT_EQ(MakeText("", "Tap\\nto start"), "Tap\nto start");
+  EXPECT_EQ(MakeText("", "a\\n*b"), "a\n\nb");
 }
 
 }  // namespace
