@@ -25,6 +25,9 @@ class UIManager {
   template <typename T> T* ShowPanel();
   template <typename T> T* GetPanel();
   template <typename T> void HidePanel();
+  // Shows a panel by its class name, for the panels whose classes the shell
+  // does not have yet: a missing template is reported and gives null.
+  BasePanel* ShowPanelNamed(std::string_view name) { return ShowPanel(std::string(name), &IsAnyPanel); }
 
   // The class name a panel type is registered under.
   template <typename T> static std::string PanelName() { return engine::TypeOf<T>().name; }
@@ -44,6 +47,7 @@ class UIManager {
   void HidePanel(const std::string& name);
 
   template <typename T> static bool IsA(BasePanel* panel) { return dynamic_cast<T*>(panel) != nullptr; }
+  static bool IsAnyPanel(BasePanel*) { return true; }
 };
 
 template <typename T> T* UIManager::ShowPanel() {
