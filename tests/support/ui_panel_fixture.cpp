@@ -94,7 +94,8 @@ void PanelTest::Lift() {
 }
 
 void PanelTest::AnswerVideo(bool watched) {
-  host.Inject(watched ? "callMsg" : "callFail", "");
+  // The host names the reward it paid out; an empty text is not a reward.
+  host.Inject(watched ? "callMsg" : "callFail", watched ? "reward" : "");
   Frames(1);
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// The shell's scenes from the build list on top of the panel fixture, with
+// helpers to reach a screen and to read labels.
+#include <string>
+
+#include "support/ui_panel_fixture.h"
+#include "ui/text.h"
+#include "ui/ui_manager.h"
+
+namespace testsupport {
+
+class FlowTest : public PanelTest {
+ protected:
+  FlowTest() { runtime.Scenes().LoadBuildList("Scenes/build"); }
+
+  // Loads a scene by name and runs its first frames.
+  void Enter(const std::string& scene) {
+    runtime.Scenes().LoadScene(scene);
+    Frames(2);
+  }
+  const std::string& ActiveScene() { return runtime.Scenes().ActiveScene().name; }
+  // Runs a loading screen to its end and the frames after it.
+  void FinishLoading() { RunFor(4.0f); }
+
+  template <typename T> static T* Panel() {
+    auto& dic = UIManager::Instance().panelDic;
+    const auto it = dic.find(UIManager::PanelName<T>());
+    return it == dic.end() ? nullptr : dynamic_cast<T*>(it->second.Get());
+  }
+  // The text the host was asked to show in its native alert, last first.
+  std::string LastAlert() const {
+    const auto alerts = host.ParametersOf("ADShowAlert");
+    return alerts.empty() ? std::string() : alerts.back();
+  }
+};
+
+}  // namespace testsupport
