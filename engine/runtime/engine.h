@@ -5,6 +5,7 @@
 #include "runtime/field_codec.h"
 #include "runtime/log.h"
 #include "runtime/math.h"
+#include "runtime/random.h"
 #include "runtime/resources.h"
 #include "runtime/routine.h"
 #include "runtime/runtime.h"

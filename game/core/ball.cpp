@@ -1,0 +1,160 @@
+#include "core/ball.h"
+
+#include <cmath>
+
+#include "core/game_sound.h"
+#include "core/ground_set.h"
+#include "scene/game_scene.h"
+#include "tween/tweens.h"
+
+namespace Velt::Core {
+
+void Ball::Describe(engine::TypeBuilder<Ball>& t) {
+  t.Field("_bouncePower", &Ball::_bouncePower)
+      .Field("_splatDuration", &Ball::_splatDuration)
+      .Field("_minVelocityPower", &Ball::_minVelocityPower)
+      .Field("_splat", &Ball::_splat)
+      .Field("_splatEffect", &Ball::_splatEffect)
+      .Field("_trailFX", &Ball::_trailFX)
+      .Field("_trail", &Ball::_trail);
+}
+
+void Ball::OnCreate() {
+  _rb = GetComponent<engine::RigidBody>();
+  _renderer = GetComponent<engine::MeshRenderer>();
+}
+
+void Ball::OnStart() {
+  gameScene = engine::Runtime::Current().FindObjectOfType<GameScene>();
+  _originalScale = GetTransform().LocalScale();
+  if (gameScene) _defaultMaterial = gameScene->currentSkin;
+  if (_defaultMaterial) _ballColor = _defaultMaterial->color;
+  SetColor();
+}
+
+void Ball::SetColor() {
+  auto tint = [this](const engine::MaterialRef& material) {
+    if (material) material->color = _ballColor;
+  };
+  if (_renderer) tint(_renderer->GetMaterial());
+  if (_splatEffect) tint(_splatEffect->GetMaterial());
+  if (_trailFX)
+    if (auto* particles = _trailFX->GetComponent<engine::ParticleSystem>()) tint(particles->GetMaterial());
+  if (_trail) tint(_trail->GetMaterial());
+}
+
+void Ball::OnUpdate() {
+  if (_isLevelComplete || !_rb) return;
+  const engine::Vec3 v = _rb->Velocity();
+  if (v.y <= -_minVelocityPower) {
+    _rb->SetVelocity({0.0f, -_minVelocityPower, 0.0f});
+    if (_onPower) return;
+    _onPower = true;
+    if (_trailFX) _trailFX->SetActive(true);
+    if (_trail) _trail->Owner().SetActive(false);
+  }
+  BallSquash(v.y);
+}
+
+void Ball::BallSquash(float verticalSpeed) {
+  engine::Vec3 scale = GetTransform().LocalScale();
+  scale.y = std::fabs(verticalSpeed / 40.0f) + 0.3f;
+  GetTransform().SetLocalScale(scale);
+}
+
+void Ball::OnContactBegin(const engine::Contact& contact) {
+  if (_isLevelComplete) return;
+  engine::SceneObject* hit = contact.other.Get();
+  if (!hit || !hit->CompareTag("Ground") || contact.points.empty()) return;
+  const engine::Vec3 normal = contact.points.front().normal;
+  if (std::fabs(normal.x) >= 0.9f) return;  // a side hit
+  if (normal.y < -0.1f) return;             // a hit from below
+  if (_onPower) DestroyGroundSet(*hit);
+  Jump();
+  SpawnSplat(contact, *hit);
+  if (_splatEffect) _splatEffect->Play();
+  if (!_preventCollidingTwice) {
+    _preventCollidingTwice = true;
+    PlayGameSound("Sounds/BallBounce");
+  }
+}
+
+void Ball::OnContactEnd(const engine::Contact&) {
+  _onPower = false;
+  _preventCollidingTwice = false;
+}
+
+void Ball::Jump() {
+  if (_rb) _rb->SetVelocity({0.0f, _bouncePower, 0.0f});
+}
+
+void Ball::SpawnSplat(const engine::Contact& contact, engine::SceneObject& hit) {
+  // The copy keeps the template's world rotation (lying flat) under the hit
+  // piece, so it turns with the tower and falls with a smashed piece.
+  engine::SceneObject* copy = _splat.Instantiate();
+  if (!copy) return;
+  const engine::Quat flat = copy->GetTransform().Rotation();
+  copy->SetParent(&hit, false);
+  const engine::Vec3 p = contact.points.front().point;
+  const float h = hit.GetTransform().Position().y;
+  copy->GetTransform().SetPosition({p.x, h + 0.18f, p.z});
+  copy->GetTransform().SetRotation(flat);
+  if (auto* sprite = copy->GetComponent<engine::SpriteRenderer>()) {
+    sprite->color = _ballColor;  // splats wear the ball's colour
+    engine::Color clear = sprite->color;
+    clear.a = 0.0f;
+    engine::Ref<engine::SpriteRenderer> target(sprite);
+    engine::Tweens::To<engine::Color>(
+        engine::Ref<engine::Object>(sprite), [target] { return target->color; },
+        [target](const engine::Color& c) { target->color = c; }, clear, _splatDuration);
+  }
+  engine::Destroy(copy, _splatDuration);
+}
+
+void Ball::DestroyGroundSet(engine::SceneObject& piece) {
+  if (engine::SceneObject* set = piece.Parent())
+    if (auto* ground = set->GetComponent<GroundSet>()) ground->DestroyPiece(_defaultMaterial);
+  if (_trailFX) _trailFX->SetActive(false);
+  if (_trail) _trail->Owner().SetActive(true);
+}
+
+void Ball::HitObstacle(engine::SceneObject& piece) {
+  if (_onPower) {
+    DestroyGroundSet(piece);
+    Jump();
+    return;
+  }
+  Death();
+}
+
+void Ball::Death() {
+  if (_isLevelComplete) return;
+  _isLevelComplete = true;
+  OnPlayerDeath.Raise();
+  if (_splatEffect) _splatEffect->Play();
+  if (_renderer) _renderer->SetEnabled(false);
+  if (_rb) _rb->SetKinematic(true);
+  PlayGameSound("Sounds/BallBounce");
+}
+
+void Ball::HitFinishLine() {
+  _isLevelComplete = true;
+  GetTransform().SetLocalScale(_originalScale);
+}
+
+void Ball::Revive() { StartRoutine(ReviveRoutine()); }
+
+engine::Routine Ball::ReviveRoutine() {
+  if (_trail) _trail->Owner().SetActive(false);
+  GetTransform().Translate({0.0f, 5.0f, 0.0f});
+  _isLevelComplete = false;
+  if (_renderer) _renderer->SetEnabled(true);
+  co_await engine::WaitSeconds(1.0f);
+  if (_rb) _rb->SetKinematic(false);
+  _onPower = true;
+  if (_trailFX) _trailFX->SetActive(true);
+}
+
+}  // namespace Velt::Core
+
+ENGINE_REGISTER_TYPE(Velt::Core::Ball, "Ball")

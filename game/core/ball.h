@@ -1,0 +1,60 @@
+#pragma once
+// The player's ball: falls straight down the middle of the tower, bounces on
+// safe pieces, smashes rings in power mode, dies on danger pieces.
+#include "physics/rigid_body.h"
+#include "render/material.h"
+#include "render/mesh_renderer.h"
+#include "render/particle_system.h"
+#include "render/sprite_renderer.h"
+#include "render/trail_renderer.h"
+#include "runtime/engine.h"
+
+class GameScene;
+
+namespace Velt::Core {
+
+class Ball : public engine::Component {
+ public:
+  float _bouncePower = 0.0f;
+  float _splatDuration = 2.0f;
+  float _minVelocityPower = 1.0f;
+  engine::TemplateRef _splat;  // a sprite object; a copy is left at every bounce
+  engine::Ref<engine::ParticleSystem> _splatEffect;
+  engine::Ref<engine::SceneObject> _trailFX;
+  engine::Ref<engine::TrailRenderer> _trail;
+  engine::Color _ballColor;
+  bool _isLevelComplete = false;
+  bool _onPower = false;
+  bool _preventCollidingTwice = false;
+  engine::Vec3 _originalScale{1.0f};
+  engine::Ref<engine::RigidBody> _rb;
+  engine::Ref<engine::MeshRenderer> _renderer;
+  engine::MaterialRef _defaultMaterial;
+  engine::Ref<GameScene> gameScene;
+
+  static inline engine::Event<> OnPlayerDeath;
+
+  static void Describe(engine::TypeBuilder<Ball>& t);
+
+  // `piece` is the danger piece that was touched.
+  void HitObstacle(engine::SceneObject& piece);
+  void HitFinishLine();
+  void Revive();
+  engine::Routine ReviveRoutine();
+
+  void Jump();
+  void BallSquash(float verticalSpeed);
+  void SpawnSplat(const engine::Contact& contact, engine::SceneObject& hit);
+  void DestroyGroundSet(engine::SceneObject& piece);
+  void Death();
+  void SetColor();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnContactBegin(const engine::Contact& contact) override;
+  void OnContactEnd(const engine::Contact& contact) override;
+};
+
+}  // namespace Velt::Core

@@ -1,0 +1,51 @@
+#include "core/ground_set.h"
+
+#include "core/game_sound.h"
+#include "physics/rigid_body.h"
+#include "render/mesh_renderer.h"
+
+namespace Velt::Core {
+
+void GroundSet::Describe(engine::TypeBuilder<GroundSet>& t) {
+  t.Field("_targetOffset", &GroundSet::_targetOffset)
+      .Field("_forcePower", &GroundSet::_forcePower)
+      .Field("_torquePower", &GroundSet::_torquePower)
+      .Field("_destroyCountdown", &GroundSet::_destroyCountdown)
+      .Field("_maxScore", &GroundSet::_maxScore);
+}
+
+void GroundSet::OnCreate() { _target = engine::Runtime::Current().FindWithTag("Player"); }
+
+void GroundSet::OnUpdate() {
+  if (_isDestroyed || !_target) return;
+  if (GetTransform().Position().y > _target->GetTransform().Position().y + _targetOffset) {
+    _isDestroyed = true;
+    DestroyPiece(nullptr);
+  }
+}
+
+void GroundSet::OnTriggerEnter(const engine::TriggerContact& contact) {
+  engine::SceneObject* other = contact.other.Get();
+  if (other && other->CompareTag("Player") && _maxScore > 1) --_maxScore;
+}
+
+void GroundSet::DestroyPiece(const engine::MaterialRef& targetMat) {
+  if (_isDestroy) return;
+  _isDestroy = true;
+  Owner().SetParent(nullptr, true);
+  const std::vector<engine::SceneObject*> pieces = Owner().Children();
+  for (engine::SceneObject* piece : pieces) {
+    auto* body = piece->AddComponent<engine::RigidBody>();
+    body->AddRelativeImpulse(_forcePower);
+    body->AddRelativeTorqueImpulse(_torquePower);
+    if (targetMat)
+      if (auto* renderer = piece->GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(targetMat);
+  }
+  OnPieceDestroyed.Raise(_maxScore);
+  PlayGameSound("Sounds/ObjDestroy");
+  engine::Destroy(&Owner(), _destroyCountdown);
+}
+
+}  // namespace Velt::Core
+
+ENGINE_REGISTER_TYPE(Velt::Core::GroundSet, "GroundSet")

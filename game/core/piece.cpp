@@ -1,0 +1,7 @@
+#include "core/piece.h"
+
+void Piece::OnStart() {
+  if (_renderer && _data && _data->GetSelectedMaterial()) _renderer->SetSharedMaterial(_data->GetSelectedMaterial());
+}
+
+ENGINE_REGISTER_COMPONENT(Piece)

@@ -1,0 +1,27 @@
+#include "core/rotator_input.h"
+
+#include "input/event_system.h"
+#include "input/input.h"
+
+namespace Velt::Core {
+
+void RotatorInput::OnUpdate() {
+  if (engine::EventSystem::Current()) GetInput();
+}
+
+void RotatorInput::GetInput() {
+  if (engine::Input::TouchCount() != 1 || !_rotator) return;
+  const engine::Touch touch = engine::Input::GetTouch(0);
+  if (engine::EventSystem::Current()->IsPointerOverInterface(touch.fingerId)) return;
+  switch (touch.phase) {
+    case engine::TouchPhase::Began: _rotator->TouchPressed(); break;
+    case engine::TouchPhase::Moved: _rotator->TouchHold(); break;
+    case engine::TouchPhase::Ended: _rotator->TouchRelease(); break;
+    case engine::TouchPhase::Stationary:
+    case engine::TouchPhase::Cancelled: break;
+  }
+}
+
+}  // namespace Velt::Core
+
+ENGINE_REGISTER_TYPE(Velt::Core::RotatorInput, "RotatorInput")

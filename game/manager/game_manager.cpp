@@ -1,0 +1,59 @@
+#include "manager/game_manager.h"
+
+#include <algorithm>
+
+#include "core/finish_set.h"
+#include "manager/result_panels.h"
+
+namespace Velt::Manager {
+
+void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
+  t.Field("_ball", &GameManager::_ball).Field("_rotator", &GameManager::_rotator);
+}
+
+void GameManager::OnEnable() {
+  Core::Ball::OnPlayerDeath.Subscribe(this, &GameManager::ShowEndScreen);
+  Core::FinishSet::OnLevelComplete.Subscribe(this, &GameManager::HandleOnLevelComplete);
+  Core::Rotator::OnFinishPositionCalculated.Subscribe(this, &GameManager::HandleOnFinishPositionCalculated);
+  Core::Rotator::OnPlaying.Subscribe(this, &GameManager::HandleOnPlaying);
+}
+
+void GameManager::OnDisable() {
+  Core::Ball::OnPlayerDeath.Unsubscribe(this, &GameManager::ShowEndScreen);
+  Core::FinishSet::OnLevelComplete.Unsubscribe(this, &GameManager::HandleOnLevelComplete);
+  Core::Rotator::OnFinishPositionCalculated.Unsubscribe(this, &GameManager::HandleOnFinishPositionCalculated);
+  Core::Rotator::OnPlaying.Unsubscribe(this, &GameManager::HandleOnPlaying);
+}
+
+void GameManager::ShowEndScreen() { ShowLostPanel(); }
+
+void GameManager::HandleOnLevelComplete() { ShowWinPanel(); }
+
+void GameManager::HandleOnFinishPositionCalculated(engine::Vec3 position) {
+  _startTransform = _ball ? &_ball->Owner() : engine::Runtime::Current().FindWithTag("Player");
+  _finishPosition = position;
+  _fullDistance = GetDistance();
+}
+
+float GameManager::GetDistance() const {
+  if (!_startTransform) return 0.0f;
+  const engine::Vec3 ball = _startTransform->GetTransform().Position();
+  return glm::length(engine::Vec2(ball.x, ball.y) - engine::Vec2(_finishPosition.x, _finishPosition.y));
+}
+
+float GameManager::ProgressValue() const {
+  if (_fullDistance == 0.0f) return 0.0f;
+  return std::clamp((GetDistance() - _fullDistance) / (0.0f - _fullDistance), 0.0f, 1.0f);
+}
+
+void GameManager::OnUpdate() { OnUpdateProgressValue.Raise(ProgressValue()); }
+
+void GameManager::ContinueGameplay() {
+  if (!_ball) return;
+  if (_rotator) _rotator->_rotatorInputEnabled = true;
+  _ball->StartRoutine(_ball->ReviveRoutine());
+}
+
+}  // namespace Velt::Manager
+
+ENGINE_REGISTER_TYPE(Velt::Manager::GameManager, "GameManager")

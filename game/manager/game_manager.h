@@ -1,0 +1,41 @@
+#pragma once
+// Ties a level run together: opens the result panels, publishes the progress
+// towards the finish every frame, and resumes play after a revive.
+#include "core/ball.h"
+#include "core/rotator.h"
+#include "manager/score_handler.h"
+#include "runtime/engine.h"
+
+namespace Velt::Manager {
+
+class GameManager : public engine::Component {
+ public:
+  engine::Ref<Core::Ball> _ball;
+  engine::Ref<Core::Rotator> _rotator;
+  float _fullDistance = 0.0f;
+  engine::Vec3 _finishPosition{0.0f};
+  engine::Ref<engine::SceneObject> _startTransform;
+  engine::Ref<ScoreHandler> _score;
+
+  static inline engine::Event<float> OnUpdateProgressValue;
+
+  static void Describe(engine::TypeBuilder<GameManager>& t);
+
+  ScoreHandler* GetScoreHandler() const { return _score.Get(); }
+  void ContinueGameplay();
+
+  void ShowEndScreen();
+  void HandleOnLevelComplete();
+  void HandleOnFinishPositionCalculated(engine::Vec3 position);
+  void HandleOnPlaying() {}
+  float GetDistance() const;
+  float ProgressValue() const;
+
+ protected:
+  void OnCreate() override { _score = GetComponent<ScoreHandler>(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+};
+
+}  // namespace Velt::Manager

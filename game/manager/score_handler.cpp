@@ -1,0 +1,29 @@
+#include "manager/score_handler.h"
+
+#include "core/ground_set.h"
+#include "store/settings.h"
+
+namespace Velt::Manager {
+
+void ScoreHandler::AddScore(int score) {
+  _score += score;
+  OnScoreUpdated.Raise(_score);
+}
+
+int ScoreHandler::GetnSetBestScore() {
+  const int best = engine::Settings().GetInt(HighScoreKey, 0);
+  if (_score <= best) return best;
+  engine::Settings().SetInt(HighScoreKey, _score);
+  return _score;
+}
+
+void ScoreHandler::OnEnable() { Core::GroundSet::OnPieceDestroyed.Subscribe(this, &ScoreHandler::AddScore); }
+
+void ScoreHandler::OnDisable() { Core::GroundSet::OnPieceDestroyed.Unsubscribe(this, &ScoreHandler::AddScore); }
+
+// Shows the total carried over from earlier levels.
+void ScoreHandler::OnStart() { OnScoreUpdated.Raise(_score); }
+
+}  // namespace Velt::Manager
+
+ENGINE_REGISTER_TYPE(Velt::Manager::ScoreHandler, "ScoreHandler")

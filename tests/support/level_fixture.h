@@ -1,0 +1,60 @@
+#pragma once
+// A game scene loaded headless on a virtual clock: fresh in-memory settings
+// and progress, a fixed random seed, and touches fed through the input layer.
+#include <gtest/gtest.h>
+
+#include "core/ball.h"
+#include "core/ground_set.h"
+#include "core/rotator.h"
+#include "input/input.h"
+#include "progress/brawn_manager.h"
+#include "store/settings.h"
+#include "support/runtime_fixture.h"
+#include "tween/tweens.h"
+
+namespace testsupport {
+
+class LevelTest : public RuntimeTest {
+ protected:
+  LevelTest() {
+    engine::InstallSettings(engine::KeyValueStore::OpenInMemory());
+    BrawnManager::ResetInstance();
+    engine::Input::Reset();
+    engine::Random::Seed(12345);
+    runtime.Scenes().RegisterFile("GameScene", "Scenes/GameScene");
+  }
+  ~LevelTest() override {
+    engine::Input::Reset();
+    engine::InstallSettings(nullptr);
+  }
+
+  // Loads level `level` and runs its first frames (generation happens on the
+  // tower's first frame).
+  void LoadLevel(int level) {
+    BrawnManager::Instance().tempLevelId = level;
+    runtime.Scenes().LoadScene("GameScene");
+    Frame();
+    Frame();
+  }
+
+  void Frame(float seconds = 1.0f / 60.0f) {
+    engine::Input::BeginFrame();
+    runtime.Step(seconds);
+  }
+  void FramesFor(float seconds) {
+    const double end = runtime.Time().gameTime + seconds - 1e-6;
+    while (runtime.Time().gameTime < end) Frame();
+  }
+
+  Velt::Core::Rotator* Tower() const { return runtime.FindObjectOfType<Velt::Core::Rotator>(); }
+  Velt::Core::Ball* TheBall() const { return runtime.FindObjectOfType<Velt::Core::Ball>(); }
+  // The ring sets still standing in the tower, top first.
+  std::vector<Velt::Core::GroundSet*> Rings() const {
+    std::vector<Velt::Core::GroundSet*> rings;
+    for (engine::SceneObject* child : Tower()->Owner().Children())
+      if (auto* set = child->GetComponent<Velt::Core::GroundSet>()) rings.push_back(set);
+    return rings;
+  }
+};
+
+}  // namespace testsupport

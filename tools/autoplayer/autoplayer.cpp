@@ -1,0 +1,189 @@
+#include "autoplayer.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "core/ball.h"
+#include "core/finish_set.h"
+#include "core/ground_set.h"
+#include "core/rotator.h"
+#include "input/input.h"
+#include "input/screen.h"
+#include "manager/score_handler.h"
+
+namespace autoplay {
+namespace {
+
+using Velt::Core::Ball;
+using Velt::Core::GroundSet;
+using Velt::Core::Rotator;
+
+constexpr float kPieceHalfSweep = 15.0f;  // ring pieces are 30-degree sectors
+// The ball's half-width seen from the axis plus a little: closer to a
+// piece's edge than this it would clip the edge. The ball's collider grows
+// with its stretch when it falls fast (radius up to 0.33 at 1.75 from the
+// axis: 10.7 degrees).
+constexpr float kEdgeMargin = 12.5f;
+// Closer than this to a ring's plane the ball may touch the ring: turning
+// then could sweep a piece into its side.
+constexpr float kRingBand = 0.6f;
+
+float Wrap180(float degrees) {
+  float w = std::fmod(degrees + 180.0f, 360.0f);
+  if (w < 0.0f) w += 360.0f;
+  return w - 180.0f;
+}
+
+// The direction of an object's +X seen from above, as an angle (rotation about +Y turns +X).
+float YawOfX(const engine::SceneObject& o) {
+  const engine::Vec3 x = o.GetTransform().Rotation() * engine::Vec3(1, 0, 0);
+  return glm::degrees(std::atan2(-x.z, x.x));
+}
+
+float BallAngle(const engine::SceneObject& ball) {
+  const engine::Vec3 p = ball.GetTransform().Position();
+  return glm::degrees(std::atan2(-p.z, p.x));
+}
+
+Ball* FindBall() { return engine::Runtime::Current().FindObjectOfType<Ball>(); }
+Rotator* FindTower() { return engine::Runtime::Current().FindObjectOfType<Rotator>(); }
+
+// The highest standing ring whose plane is below the ball: where it lands next.
+GroundSet* RingBelow(const Ball& ball, const Rotator& tower) {
+  const float y = ball.GetTransform().Position().y;
+  GroundSet* best = nullptr;
+  for (engine::SceneObject* child : tower.Owner().Children()) {
+    auto* ring = child->GetComponent<GroundSet>();
+    if (!ring || ring->_isDestroy) continue;
+    const float ringY = ring->GetTransform().Position().y;
+    if (ringY < y - 0.2f && (!best || ringY > best->GetTransform().Position().y)) best = ring;
+  }
+  return best;
+}
+
+}  // namespace
+
+bool Autoplayer::BallInsideARing() const {
+  Ball* ball = FindBall();
+  Rotator* tower = FindTower();
+  if (!ball || !tower) return true;
+  const float y = ball->GetTransform().Position().y;
+  for (engine::SceneObject* child : tower->Owner().Children()) {
+    auto* ring = child->GetComponent<GroundSet>();
+    if (ring && !ring->_isDestroy && std::fabs(ring->GetTransform().Position().y - y) < kRingBand) return true;
+  }
+  return false;
+}
+
+std::optional<float> Autoplayer::WantedTurn() const {
+  Ball* ball = FindBall();
+  Rotator* tower = FindTower();
+  if (!ball || !tower) return std::nullopt;
+  GroundSet* ring = RingBelow(*ball, *tower);
+  if (!ring) return std::nullopt;
+  const float ballAngle = BallAngle(ball->Owner());
+  // What lies under the ball after turning the tower by `turn`: its distance
+  // to the nearest edge between piece and gap, and the piece it is over.
+  struct Under {
+    float edgeDistance = 180.0f;
+    engine::SceneObject* piece = nullptr;
+  };
+  auto under = [&](float turn) {
+    Under u;
+    for (engine::SceneObject* piece : ring->Owner().Children()) {
+      const float offset = std::fabs(Wrap180(ballAngle - (YawOfX(*piece) + turn)));
+      if (offset < kPieceHalfSweep) u.piece = piece;
+    }
+    // Sample both sides for the nearest change between covered and open.
+    auto covered = [&](float angle) {
+      for (engine::SceneObject* piece : ring->Owner().Children())
+        if (std::fabs(Wrap180(angle - (YawOfX(*piece) + turn))) < kPieceHalfSweep) return true;
+      return false;
+    };
+    const bool here = u.piece != nullptr;
+    for (float d = 0.5f; d <= kEdgeMargin; d += 0.5f) {
+      if (covered(ballAngle + d) != here || covered(ballAngle - d) != here) {
+        u.edgeDistance = d;
+        break;
+      }
+    }
+    return u;
+  };
+  // Good: well inside a gap; in power mode well inside any run of pieces
+  // too, since the landing smashes the ring.
+  auto good = [&](float turn) {
+    const Under u = under(turn);
+    if (u.edgeDistance < kEdgeMargin) return false;
+    return !u.piece || ball->_onPower;
+  };
+  if (good(0.0f)) return std::nullopt;
+  for (int step = 1; step <= 180; ++step)
+    for (float turn : {static_cast<float>(step), -static_cast<float>(step)})
+      if (good(turn)) return turn;
+  return std::nullopt;
+}
+
+void Autoplayer::Think() {
+  if (m_drag) {
+    ContinueDrag();
+    return;
+  }
+  if (BallInsideARing()) return;
+  if (const auto turn = WantedTurn()) StartDrag(*turn);
+}
+
+void Autoplayer::StartDrag(float degrees) {
+  Rotator* tower = FindTower();
+  if (!tower || tower->_rotatorSpeed == 0.0f) return;
+  const float width = static_cast<float>(engine::Screen::Width());
+  // The tower turns by -dx * speed for a drag of dx screen widths.
+  const float dx = -degrees / tower->_rotatorSpeed * width;
+  const float fromX = dx < 0.0f ? width * 0.95f : width * 0.05f;
+  m_drag = Drag{fromX, fromX + dx};
+  engine::Input::FeedTouchDown(0, {fromX, static_cast<float>(engine::Screen::Height()) * 0.5f});
+}
+
+void Autoplayer::ContinueDrag() {
+  // Frame 1: move to the end; frame 2: a hair further, so the tower (which
+  // follows the finger one frame late) takes the final turn; frame 3: lift.
+  const float y = static_cast<float>(engine::Screen::Height()) * 0.5f;
+  ++m_drag->frame;
+  if (m_drag->frame == 1) engine::Input::FeedTouchMove(0, {m_drag->toX, y});
+  else if (m_drag->frame == 2) engine::Input::FeedTouchMove(0, {m_drag->toX + 0.01f, y});
+  else {
+    engine::Input::FeedTouchUp(0, {m_drag->toX + 0.01f, y});
+    m_drag.reset();
+  }
+}
+
+RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds) {
+  RunSummary summary;
+  summary.level = level;
+  const int scoreBefore = Velt::Manager::ScoreHandler::_score;
+  const auto died = Ball::OnPlayerDeath.Subscribe([&] { summary.died = true; });
+  const auto finished = Velt::Core::FinishSet::OnLevelComplete.Subscribe([&] { summary.finished = true; });
+  const auto broken = GroundSet::OnPieceDestroyed.Subscribe([&](int) { ++summary.ringsBroken; });
+  Autoplayer player;
+  const double start = runtime.Time().gameTime;
+  while (!summary.finished && !summary.died && runtime.Time().gameTime - start < maxSeconds) {
+    player.Think();
+    engine::Input::BeginFrame();
+    runtime.Step(1.0f / 60.0f);
+    ++summary.frames;
+  }
+  Ball::OnPlayerDeath.Unsubscribe(died);
+  Velt::Core::FinishSet::OnLevelComplete.Unsubscribe(finished);
+  GroundSet::OnPieceDestroyed.Unsubscribe(broken);
+  summary.score = Velt::Manager::ScoreHandler::_score - scoreBefore;
+  summary.gameSeconds = runtime.Time().gameTime - start;
+  return summary;
+}
+
+std::string FormatSummary(const RunSummary& s) {
+  std::ostringstream out;
+  out << "level " << s.level << ": " << (s.finished ? "finish" : s.died ? "death" : "unfinished") << ", rings broken "
+      << s.ringsBroken << ", score " << s.score << ", game time " << s.gameSeconds << " s";
+  return out.str();
+}
+
+}  // namespace autoplay

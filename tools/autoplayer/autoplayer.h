@@ -1,0 +1,50 @@
+#pragma once
+// Plays a level the way a player does: it looks at the ring under the ball
+// (its pieces and their angles) and turns the tower only through touches,
+// bringing a gap under the ball and keeping danger pieces away from it.
+#include <optional>
+#include <string>
+
+#include "runtime/engine.h"
+
+namespace autoplay {
+
+struct RunSummary {
+  int level = 0;
+  bool finished = false;  // reached the finish set
+  bool died = false;
+  int ringsBroken = 0;
+  int score = 0;
+  double gameSeconds = 0.0;
+  int frames = 0;
+};
+
+class Autoplayer {
+ public:
+  // Called once per frame before the frame's input snapshot is taken.
+  void Think();
+  bool Dragging() const { return m_drag.has_value(); }
+
+ private:
+  struct Drag {
+    float fromX;  // screen pixels
+    float toX;
+    int frame = 0;
+  };
+  // Degrees the tower must turn for the ball to drop through a gap of the
+  // ring below it; none when no turn is needed or the ring can't be read.
+  std::optional<float> WantedTurn() const;
+  bool BallInsideARing() const;
+  void StartDrag(float degrees);
+  void ContinueDrag();
+
+  std::optional<Drag> m_drag;
+};
+
+// Plays the loaded game scene until the finish, a death or `maxSeconds` of
+// game time, stepping `runtime` at 60 frames per second.
+RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds = 180.0);
+
+std::string FormatSummary(const RunSummary& summary);
+
+}  // namespace autoplay
