@@ -1,12 +1,12 @@
 #include "manager/result_panels.h"
 
-#include "runtime/log.h"
+#include "flow/lost_panel.h"
+#include "flow/win_panel.h"
+#include "ui/ui_manager.h"
 
 namespace Velt::Manager {
 
-// The shell's result panels are not part of this build yet; the run's end
-// is logged so headless runs and the autoplayer can see it.
-void ShowWinPanel() { engine::LogInfo("game", "level complete"); }
-void ShowLostPanel() { engine::LogInfo("game", "ball died"); }
+void ShowWinPanel() { UIManager::Instance().ShowPanel<WinPanel>(); }
+void ShowLostPanel() { UIManager::Instance().ShowPanel<LostPanel>(); }
 
 }  // namespace Velt::Manager

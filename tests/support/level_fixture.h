@@ -11,6 +11,7 @@
 #include "store/settings.h"
 #include "support/runtime_fixture.h"
 #include "tween/tweens.h"
+#include "ui/input_frame.h"
 
 namespace testsupport {
 
@@ -38,7 +39,7 @@ class LevelTest : public RuntimeTest {
   }
 
   void Frame(float seconds = 1.0f / 60.0f) {
-    engine::Input::BeginFrame();
+    engine::ui::BeginInputFrame();
     runtime.Step(seconds);
   }
   void FramesFor(float seconds) {

@@ -8,26 +8,12 @@
 #include "store/settings.h"
 #include "tween/tweens.h"
 #include "ui/canvas.h"
+#include "ui/input_frame.h"
 #include "ui/rect_transform.h"
 #include "ui/ui_input.h"
 
 namespace testsupport {
 namespace {
-
-// Hands the input snapshot's fingers to the interface, as the app's frame
-// loop does after it has fed the window's events.
-void ForwardTouchesToInterface() {
-  for (int i = 0; i < engine::Input::TouchCount(); ++i) {
-    const engine::Touch touch = engine::Input::GetTouch(i);
-    switch (touch.phase) {
-      case engine::TouchPhase::Began: engine::ui::UiInput::PointerDown(touch.fingerId, touch.position); break;
-      case engine::TouchPhase::Moved: engine::ui::UiInput::PointerMove(touch.fingerId, touch.position); break;
-      case engine::TouchPhase::Stationary: break;
-      case engine::TouchPhase::Ended:
-      case engine::TouchPhase::Cancelled: engine::ui::UiInput::PointerUp(touch.fingerId, touch.position); break;
-    }
-  }
-}
 
 void ResetSharedState() {
   engine::Input::Reset();
@@ -57,8 +43,7 @@ PanelTest::~PanelTest() {
 
 void PanelTest::Frames(int count, float seconds) {
   for (int i = 0; i < count; ++i) {
-    engine::Input::BeginFrame();
-    ForwardTouchesToInterface();
+    engine::ui::BeginInputFrame();
     runtime.Step(seconds);
   }
 }

@@ -10,6 +10,7 @@
 #include "input/input.h"
 #include "input/screen.h"
 #include "manager/score_handler.h"
+#include "ui/input_frame.h"
 
 namespace autoplay {
 namespace {
@@ -167,7 +168,7 @@ RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds) {
   const double start = runtime.Time().gameTime;
   while (!summary.finished && !summary.died && runtime.Time().gameTime - start < maxSeconds) {
     player.Think();
-    engine::Input::BeginFrame();
+    engine::ui::BeginInputFrame();
     runtime.Step(1.0f / 60.0f);
     ++summary.frames;
   }

@@ -1,0 +1,10 @@
+#pragma once
+// Starts a frame's input: takes the touch snapshot, then hands its fingers
+// to the interface so buttons see the same touches gameplay sees. Whoever
+// runs the frame loop (the app, tests, the autoplayer) calls it once before
+// every Runtime::Step.
+namespace engine::ui {
+
+void BeginInputFrame();
+
+}  // namespace engine::ui
