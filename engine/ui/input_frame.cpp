@@ -1,11 +1,25 @@
 #include "ui/input_frame.h"
 
+#include "input/event_system.h"
 #include "input/input.h"
+#include "ui/hit_test.h"
 #include "ui/ui_input.h"
 
 namespace engine::ui {
 
 void BeginInputFrame() {
+  // Gameplay input asks the event system whether a finger is on the
+  // interface; the answer is the interface's hit test at the finger's place
+  // in this frame's snapshot (so a finger lifted over a button counts too).
+  static const bool queryInstalled = [] {
+    EventSystem::SetPointerOverQuery([](int fingerId) {
+      for (int i = 0; i < Input::TouchCount(); ++i)
+        if (const Touch t = Input::GetTouch(i); t.fingerId == fingerId) return IsPointerOverUi(t.position);
+      return false;
+    });
+    return true;
+  }();
+  (void)queryInstalled;
   Input::BeginFrame();
   for (int i = 0; i < Input::TouchCount(); ++i) {
     const Touch touch = Input::GetTouch(i);

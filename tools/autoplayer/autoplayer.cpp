@@ -10,6 +10,12 @@
 #include "input/input.h"
 #include "input/screen.h"
 #include "manager/score_handler.h"
+#include "input/touch_script.h"
+#include "ui/canvas.h"
+#include "ui/hit_test.h"
+#include "ui/msg_panel.h"
+#include "ui/rect_transform.h"
+#include "ui/ui_manager.h"
 #include "ui/input_frame.h"
 
 namespace autoplay {
@@ -124,11 +130,31 @@ std::optional<float> Autoplayer::WantedTurn() const {
   return std::nullopt;
 }
 
+bool Autoplayer::DismissMessage() {
+  // The level opens with a hint card over the screen; a player taps its OK
+  // button before playing. The card takes half a second to leave.
+  if (m_waitFrames > 0) {
+    --m_waitFrames;
+    return true;
+  }
+  auto& panels = UIManager::Instance().panelDic;
+  const auto it = panels.find(UIManager::PanelName<MsgPanel>());
+  auto* message = it == panels.end() ? nullptr : dynamic_cast<MsgPanel*>(it->second.Get());
+  if (!message || !message->Owner().ActiveInHierarchy() || !message->okBtm) return false;
+  auto* rect = message->okBtm->Owner().GetComponent<engine::ui::RectTransform>();
+  auto* canvas = message->okBtm->Owner().GetComponentInParent<engine::ui::Canvas>();
+  if (!rect || !canvas) return false;
+  engine::Input::Play(engine::TouchScript().Tap(canvas->CanvasToScreen(rect->CanvasRect().Center())));
+  m_waitFrames = 45;
+  return true;
+}
+
 void Autoplayer::Think() {
   if (m_drag) {
     ContinueDrag();
     return;
   }
+  if (DismissMessage()) return;
   if (BallInsideARing()) return;
   if (const auto turn = WantedTurn()) StartDrag(*turn);
 }
@@ -140,14 +166,24 @@ void Autoplayer::StartDrag(float degrees) {
   // The tower turns by -dx * speed for a drag of dx screen widths.
   const float dx = -degrees / tower->_rotatorSpeed * width;
   const float fromX = dx < 0.0f ? width * 0.95f : width * 0.05f;
-  m_drag = Drag{fromX, fromX + dx};
-  engine::Input::FeedTouchDown(0, {fromX, static_cast<float>(engine::Screen::Height()) * 0.5f});
+  // A height where neither end of the drag is on an interface element (the
+  // pause button, a message card): touches there would not reach the tower.
+  const float height = static_cast<float>(engine::Screen::Height());
+  float y = height * 0.5f;
+  for (float share : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f}) {
+    if (!engine::ui::IsPointerOverUi({fromX, height * share}) && !engine::ui::IsPointerOverUi({fromX + dx, height * share})) {
+      y = height * share;
+      break;
+    }
+  }
+  m_drag = Drag{fromX, fromX + dx, y};
+  engine::Input::FeedTouchDown(0, {fromX, y});
 }
 
 void Autoplayer::ContinueDrag() {
   // Frame 1: move to the end; frame 2: a hair further, so the tower (which
   // follows the finger one frame late) takes the final turn; frame 3: lift.
-  const float y = static_cast<float>(engine::Screen::Height()) * 0.5f;
+  const float y = m_drag->y;
   ++m_drag->frame;
   if (m_drag->frame == 1) engine::Input::FeedTouchMove(0, {m_drag->toX, y});
   else if (m_drag->frame == 2) engine::Input::FeedTouchMove(0, {m_drag->toX + 0.01f, y});

@@ -29,16 +29,20 @@ class Autoplayer {
   struct Drag {
     float fromX;  // screen pixels
     float toX;
+    float y;
     int frame = 0;
   };
   // Degrees the tower must turn for the ball to drop through a gap of the
   // ring below it; none when no turn is needed or the ring can't be read.
   std::optional<float> WantedTurn() const;
   bool BallInsideARing() const;
+  // Taps away a message card covering the screen; true while busy with it.
+  bool DismissMessage();
   void StartDrag(float degrees);
   void ContinueDrag();
 
   std::optional<Drag> m_drag;
+  int m_waitFrames = 0;
 };
 
 // Plays the loaded game scene until the finish, a death or `maxSeconds` of

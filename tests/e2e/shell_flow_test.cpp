@@ -1,0 +1,121 @@
+// The shell as a player goes through it, on the virtual clock: taps reach
+// buttons through the input layer and the interface hit test, and the
+// autoplayer plays the levels through touches.
+#include "autoplayer.h"
+#include "core/ball.h"
+#include "flow/level_panel.h"
+#include "flow/lost_panel.h"
+#include "flow/main_panel.h"
+#include "flow/pause_panel.h"
+#include "flow/win_panel.h"
+#include "manager/game_manager.h"
+#include "progress/brawn_manager.h"
+#include "scene/game_panel.h"
+#include "ui/msg_panel.h"
+#include "support/ui_flow_fixture.h"
+
+namespace {
+
+class ShellFlowTest : public testsupport::FlowTest {
+ protected:
+  ShellFlowTest() { engine::Random::Seed(4242); }
+
+  // Fresh install: start screen, its loading bar, then the home panel.
+  MainPanel& StartFromScratch() {
+    runtime.Scenes().LoadScene(0);
+    Frames(2);
+    FinishLoading();
+    Frames(30);
+    EXPECT_EQ(ActiveScene(), "MainScene");
+    MainPanel* home = Panel<MainPanel>();
+    EXPECT_NE(home, nullptr);
+    return *home;
+  }
+  // From the loading screen into the level and its first frames.
+  void LoadIntoLevel(int level) {
+    EXPECT_EQ(ActiveScene(), "LoadScene");
+    FinishLoading();
+    EXPECT_EQ(ActiveScene(), "GameScene");
+    EXPECT_EQ(BrawnManager::Instance().tempLevelId, level);
+    EXPECT_TRUE(log.Contains("关卡:" + std::to_string(level)));
+  }
+  autoplay::RunSummary Play(int level) {
+    const autoplay::RunSummary summary = autoplay::PlayLevel(runtime, level);
+    Frames(40);  // the result panel's entrance
+    return summary;
+  }
+  static engine::ui::Button& LevelButton(LevelPanel& panel, int level) {
+    return *panel.levelButtons.at(static_cast<size_t>(level) - 1)->GetComponent<engine::ui::Button>();
+  }
+};
+
+TEST_F(ShellFlowTest, FreshStartThroughTheLevelSelectAWinAndTheNextLevel) {
+  MainPanel& home = StartFromScratch();
+  EXPECT_EQ(home.brawns->text, "10/10");
+  EXPECT_EQ(home.coins->text, "0");
+
+  Tap(*home.levelBtn);
+  Frames(30);
+  LevelPanel* levels = Panel<LevelPanel>();
+  ASSERT_NE(levels, nullptr);
+  Tap(LevelButton(*levels, 1));
+  EXPECT_EQ(BrawnManager::Instance().Brawns(), 9);
+  LoadIntoLevel(1);
+
+  const autoplay::RunSummary run = Play(1);
+  ASSERT_TRUE(run.finished) << autoplay::FormatSummary(run);
+  WinPanel* win = Panel<WinPanel>();
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(BrawnManager::Instance().Levels(), 2) << "winning the highest level unlocks the next";
+
+  Tap(*win->nextBtn);
+  EXPECT_EQ(BrawnManager::Instance().Brawns(), 8);
+  LoadIntoLevel(2);
+}
+
+TEST_F(ShellFlowTest, ALostRunSkipsToTheNextLevelForAWatchedVideoWithoutABrawn) {
+  StartFromScratch();
+  Tap(*Panel<MainPanel>()->playBtn);  // the home panel's play spends nothing
+  LoadIntoLevel(1);
+  const int brawns = BrawnManager::Instance().Brawns();
+
+  // The player lets the ball fall onto a danger piece: no touches at all
+  // would only bounce on the start ring, so the run ends by a death here.
+  runtime.FindObjectOfType<Velt::Core::Ball>()->Death();
+  Frames(40);
+  LostPanel* lost = Panel<LostPanel>();
+  ASSERT_NE(lost, nullptr);
+
+  Tap(*lost->nextBtn);
+  AnswerVideo(true);
+  Frames(2);
+  EXPECT_EQ(BrawnManager::Instance().Brawns(), brawns);
+  LoadIntoLevel(2);
+}
+
+TEST_F(ShellFlowTest, PauseFreezesTheGameAndResumeLetsItRun) {
+  StartFromScratch();
+  Tap(*Panel<MainPanel>()->playBtn);
+  LoadIntoLevel(1);
+  ASSERT_NE(Panel<MsgPanel>(), nullptr) << "the level opens with its hint";
+  Tap(*Panel<MsgPanel>()->okBtm);
+  Frames(40);
+  GamePanel* game = Panel<GamePanel>();
+  ASSERT_NE(game, nullptr);
+  PressAndHold(*game->pauseBtn);
+  Lift();
+  Frames(30);
+  PausePanel* pause = Panel<PausePanel>();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+  const engine::Vec3 frozen = runtime.FindObjectOfType<Velt::Core::Ball>()->GetTransform().Position();
+  Frames(30);
+  EXPECT_EQ(runtime.FindObjectOfType<Velt::Core::Ball>()->GetTransform().Position(), frozen);
+
+  Tap(*pause->resumeBtn);
+  Frames(60);
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_NE(runtime.FindObjectOfType<Velt::Core::Ball>()->GetTransform().Position(), frozen);
+}
+
+}  // namespace
