@@ -32,3 +32,7 @@ if(NOT TARGET SDL2::SDL2)
   find_package(SDL2 REQUIRED)
 endif()
 # --- end render ---
+
+# --- Sound: SDL2_mixer (engine/audio/sdl_mixer_audio_backend.cpp) ---
+find_package(SDL2_mixer REQUIRED)
+# --- end sound ---
