@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "platform/host_desktop.h"
 #include "runtime/log.h"
 
@@ -82,7 +84,9 @@ class DesktopHostCalls : public ::testing::Test {
     std::filesystem::remove_all(folder);
     engine::LogSetStderr(true);
   }
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "spindrop-host-desktop-test";
+  // One folder per process: CTest runs the tests of this suite side by side.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("spindrop-host-desktop-test-" + std::to_string(::getpid()));
   engine::LogCapture log;
 };
 
