@@ -1,75 +1,152 @@
-// The game's entry point. Until the game scenes land it runs a short headless
-// demonstration of the runtime: a turning ring of objects on a virtual clock,
-// with the launch counted in the persisted settings store.
+// The game as a desktop program. With a display it opens the portrait
+// window and runs the whole shell (or a level, with --level); without one,
+// or with --headless, the autoplayer plays a level on the virtual clock and
+// the summary is printed. --screenshot renders offscreen and writes a PNG.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app_options.h"
+#include "audio/sdl_mixer_audio_backend.h"
+#include "game_session.h"
+#include "input/screen.h"
+#include "offscreen_run.h"
 #include "platform/data_dir.h"
+#include "platform/host_desktop.h"
+#include "platform/window.h"
+#include "render/gl_renderer.h"
 #include "runtime/engine.h"
 #include "store/settings.h"
+#include "windowed_run.h"
 
 namespace {
 
-struct Options {
-  int frames = 180;
-  std::string dataDir;
+struct Display {
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::GlRenderer> renderer;
+  explicit operator bool() const { return window && renderer; }
 };
 
-bool ParseOptions(int argc, char** argv, Options& out) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (arg == "--frames") {
-      const char* v = value();
-      if (!v || std::atoi(v) <= 0) return false;
-      out.frames = std::atoi(v);
-    } else if (arg == "--data-dir") {
-      const char* v = value();
-      if (!v) return false;
-      out.dataDir = v;
-    } else {
-      return false;
-    }
-  }
-  return true;
+// An X or Wayland display the window can go on. SDL's offscreen and dummy
+// drivers have a context but nothing anyone sees.
+bool DisplayAvailable() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  const std::string_view driver = set("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+  if (driver == "offscreen" || driver == "dummy") return false;
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-class Turner : public engine::Component {
- protected:
-  void OnUpdate() override { GetTransform().RotateLocal({0, 1, 0}, 120.0f * engine::Time::DeltaTime()); }
-};
+Display OpenDisplay(bool hidden) {
+  if (hidden) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  engine::WindowDef def;
+  def.hidden = hidden;
+  Display display;
+  display.window = engine::Window::Create(def);
+  if (!display.window) return display;
+  display.renderer = engine::GlRenderer::Create(display.window->ProcLoader(), display.window->Flavor(),
+                                                display.window->Width(), display.window->Height());
+  if (display.renderer) engine::Screen::SetSize(display.window->Width(), display.window->Height());
+  return display;
+}
+
+void StartHostScript(engine::DesktopHost& host, const std::string& script) {
+  if (script.empty()) return;
+  if (script == "-") {
+    host.ReadScriptFromStdin();
+    return;
+  }
+  std::ifstream file(script);
+  if (!file) {
+    engine::LogWarning("host", "cannot read the host script '" + script + "'");
+    return;
+  }
+  engine::LogInfo("host", "host script sent " + std::to_string(host.DeliverScript(file)) + " messages");
+}
+
+int PlayWithAutoplayer(engine::Runtime& runtime, const AppOptions& options, engine::DesktopHost& host,
+                       std::string screenshot) {
+  Display display;
+  if (!screenshot.empty()) {
+    display = OpenDisplay(true);
+    if (!display) engine::LogWarning("app", "no offscreen GL; the level is played without a screenshot");
+  }
+  const int level = options.level.value_or(1);
+  StartLevel(runtime, level);
+  const autoplay::RunSummary summary = AutoplayLoadedLevel(runtime, level, display.renderer.get(), host);
+  std::printf("%s\n", autoplay::FormatSummary(summary).c_str());
+  engine::LogInfo("app", autoplay::FormatSummary(summary));
+  if (display && SaveScreenshot(*display.renderer, screenshot)) std::printf("screenshot: %s\n", screenshot.c_str());
+  return 0;
+}
+
+int RenderFrames(engine::Runtime& runtime, const AppOptions& options, engine::DesktopHost& host) {
+  Display display = OpenDisplay(true);
+  if (!display) {
+    std::fprintf(stderr, "spindrop: no offscreen GL context; no screenshot (see the log)\n");
+    return 1;
+  }
+  if (options.level) StartLevel(runtime, *options.level);
+  else StartShell(runtime);
+  RunFrames(runtime, *display.renderer, host, options.frames);
+  if (!SaveScreenshot(*display.renderer, options.screenshot)) return 1;
+  std::printf("screenshot: %s (%d frames)\n", options.screenshot.c_str(), options.frames);
+  return 0;
+}
+
+int Run(const AppOptions& options, engine::DesktopHost& host, const std::string& dataDir,
+        std::chrono::steady_clock::time_point processStart) {
+  engine::Runtime runtime;
+  PrepareGame(runtime, options);
+  if (options.headless) return PlayWithAutoplayer(runtime, options, host, options.screenshot);
+  if (options.frames > 0) return RenderFrames(runtime, options, host);
+  if (!options.screenshot.empty()) return PlayWithAutoplayer(runtime, options, host, options.screenshot);
+
+  Display display = DisplayAvailable() ? OpenDisplay(false) : Display{};
+  if (!display) {
+    engine::LogInfo("app", "no display: the autoplayer plays a level offscreen");
+    return PlayWithAutoplayer(runtime, options, host, dataDir + "/screenshot.png");
+  }
+  if (auto mixer = engine::SdlMixerAudioBackend::Open()) engine::InstallAudio(std::move(mixer));
+  if (options.level) StartLevel(runtime, *options.level);
+  else StartShell(runtime);
+  RunWindowed({*display.window, *display.renderer, runtime, host, processStart});
+  engine::InstallAudio(nullptr);
+  return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: spindrop [--frames N] [--data-dir PATH]\n");
+  const auto processStart = std::chrono::steady_clock::now();
+  std::string error;
+  const auto options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "spindrop: %s\n%s", error.c_str(), kAppUsage);
     return 2;
   }
-  engine::SetAppDataDirOverride(options.dataDir);
+  engine::SetAppDataDirOverride(options->dataDir);
   const std::string dataDir = engine::AppDataDir();
-  engine::LogOpenFile(dataDir + "/spindrop.log");
+  // With the log in its file the terminal keeps only what the run prints.
+  if (engine::LogOpenFile(dataDir + "/spindrop.log")) engine::LogSetStderr(false);
   engine::InstallSettings(engine::KeyValueStore::OpenFile(dataDir + "/settings.db"));
 
-  const int launches = engine::Settings().GetInt("DemoLaunches") + 1;
-  engine::Settings().SetInt("DemoLaunches", launches);
-  if (!engine::Settings().Flush()) engine::LogWarning("app", "launch count not saved");
+  const engine::DesktopHostArguments hostArguments = engine::ParseDesktopHostArguments(options->hostArguments);
+  engine::DesktopHost host(hostArguments.options);
+  engine::SetCurrentHost(&host);
+  StartHostScript(host, hostArguments.script);
 
-  int turned = 0;
-  {
-    engine::Runtime runtime;
-    engine::SceneObject* tower = runtime.CreateObject("Tower");
-    tower->AddComponent<Turner>();
-    for (int i = 0; i < 12; ++i) runtime.CreateObject("Piece " + std::to_string(i), tower);
-    for (int i = 0; i < options.frames; ++i) runtime.Step(1.0f / 60.0f);
-    turned = static_cast<int>(tower->GetTransform().LocalEulerAngles().y);
-    std::printf("spindrop demo: %d frames, game time %.2f s, tower turned to %d degrees, launch %d, data in %s\n",
-                options.frames, runtime.Time().gameTime, turned, launches, dataDir.c_str());
-  }
+  const int status = Run(*options, host, dataDir, processStart);
+
+  engine::SetCurrentHost(nullptr);
   engine::InstallSettings(nullptr);
   engine::LogCloseFile();
-  return 0;
+  return status;
 }

@@ -1,0 +1,46 @@
+#include "game_session.h"
+
+#include <memory>
+
+#include "audio/audio_source.h"
+#include "audio/bk_music.h"
+#include "bridge/client_ide_message.h"
+#include "core/rotator.h"
+#include "localisation/language_manager.h"
+#include "progress/brawn_manager.h"
+#include "text/font_text_layout.h"
+#include "ui/input_frame.h"
+#include "ui/text_layout.h"
+
+void PrepareGame(engine::Runtime& runtime, const AppOptions& options) {
+  runtime.Scenes().LoadBuildList("Scenes/build");
+  engine::ui::TextLayout::Install(std::make_unique<engine::FontTextLayout>(engine::Font::Default()));
+  if (options.seed) engine::Random::Seed(*options.seed);
+  else engine::Random::SeedFromClock();
+}
+
+void StartShell(engine::Runtime& runtime) { runtime.Scenes().LoadScene(0); }
+
+void StartLevel(engine::Runtime& runtime, int level) {
+  engine::CreateObject("ClientIdeMessage")->AddComponent<ClientIdeMessage>();
+  engine::CreateObject("LanguageManager")->AddComponent<LanguageManager>();
+  engine::SceneObject* musicObject = engine::CreateObject("BKMusic");
+  auto* music = musicObject->AddComponent<engine::AudioSource>();
+  music->SetLoop(true);
+  auto* player = musicObject->AddComponent<BKMusic>();
+  player->bgmSource = music;
+  player->PlayMusic("Sounds/BGM");
+
+  BrawnManager::Instance().tempLevelId = level;
+  runtime.Scenes().LoadScene("GameScene");
+  for (int frame = 0; frame < 2; ++frame) {
+    engine::ui::BeginInputFrame();
+    runtime.Step(1.0f / 60.0f);
+  }
+}
+
+std::optional<float> TowerYaw(engine::Runtime& runtime) {
+  const auto* tower = runtime.FindObjectOfType<Velt::Core::Rotator>();
+  if (!tower) return std::nullopt;
+  return tower->Owner().GetTransform().LocalEulerAngles().y;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Puts the game into a fresh runtime: the scene list, real text measuring,
+// the random seed, and the first scene.
+#include <optional>
+
+#include "app_options.h"
+#include "runtime/engine.h"
+
+// The build list, the font's text measure and the seed (`--seed`, else the clock).
+void PrepareGame(engine::Runtime& runtime, const AppOptions& options);
+
+// The whole shell from build index 0 (privacy gate, start screen, home...).
+void StartShell(engine::Runtime& runtime);
+
+// Straight into a level's game scene, with the objects the shell would have
+// left alive (host receiver, language, music) made here instead. Runs the
+// scene's first two frames, in which the tower builds itself.
+void StartLevel(engine::Runtime& runtime, int level);
+
+// The tower's turn about its axis in degrees; nothing outside a game scene.
+std::optional<float> TowerYaw(engine::Runtime& runtime);

@@ -1,0 +1,38 @@
+#include "offscreen_run.h"
+
+#include "host_overlay.h"
+#include "platform/scene_frame.h"
+#include "render/png_writer.h"
+#include "ui/input_frame.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+void Draw(engine::Runtime& runtime, engine::Renderer& renderer, engine::SceneFrame& frame, HostOverlay& overlay) {
+  frame.Draw(renderer);
+  renderer.RenderInterface(overlay.Build(runtime.Time().realTime));
+}
+
+}  // namespace
+
+void RunFrames(engine::Runtime& runtime, engine::Renderer& renderer, engine::DesktopHost& host, int frames) {
+  engine::SceneFrame frame;
+  HostOverlay overlay(host);
+  for (int i = 0; i < frames; ++i) {
+    engine::ui::BeginInputFrame();
+    runtime.Step(kFrameSeconds);
+    Draw(runtime, renderer, frame, overlay);
+  }
+}
+
+autoplay::RunSummary AutoplayLoadedLevel(engine::Runtime& runtime, int level, engine::Renderer* renderer,
+                                         engine::DesktopHost& host) {
+  const autoplay::RunSummary summary = autoplay::PlayLevel(runtime, level);
+  if (renderer) RunFrames(runtime, *renderer, host, 1);
+  return summary;
+}
+
+bool SaveScreenshot(engine::Renderer& renderer, const std::string& path) {
+  return engine::WritePng(renderer.ReadPixels(), path);
+}

@@ -1,0 +1,85 @@
+#include "windowed_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "frame_times.h"
+#include "game_session.h"
+#include "host_overlay.h"
+#include "platform/scene_frame.h"
+#include "platform/window_input.h"
+#include "ui/input_frame.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+std::string Degrees(float yaw) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(yaw));
+  return text;
+}
+
+// Logs the tower's turn when a tower first shows up and when the run ends,
+// so a run can be checked from its log alone.
+class TowerLog {
+ public:
+  void AfterFrame(engine::Runtime& runtime) {
+    if (m_seen) return;
+    if (const auto yaw = TowerYaw(runtime)) {
+      m_seen = true;
+      engine::LogInfo("app", "tower yaw at start: " + Degrees(*yaw) + " degrees");
+    }
+  }
+  void AtExit(engine::Runtime& runtime) const {
+    if (const auto yaw = TowerYaw(runtime)) engine::LogInfo("app", "tower yaw at exit: " + Degrees(*yaw) + " degrees");
+  }
+
+ private:
+  bool m_seen = false;
+};
+
+}  // namespace
+
+void RunWindowed(const WindowedRun& run) {
+  engine::SceneFrame frame;
+  HostOverlay overlay(run.host);
+  FrameTimes work;
+  TowerLog tower;
+  bool quit = false;
+  bool shown = false;
+  Clock::time_point last = Clock::now();
+  while (!quit && !run.host.QuitRequested()) {
+    const Clock::time_point start = Clock::now();
+    for (const engine::WindowEvent& event : run.window.PollEvents()) {
+      if (event.type == engine::WindowEventType::Quit) quit = true;
+      if (event.type == engine::WindowEventType::Resized) run.renderer.Resize(event.width, event.height);
+      if (!overlay.Handle(event)) engine::FeedWindowEvent(event);
+    }
+    engine::ui::BeginInputFrame();
+    run.runtime.Step(static_cast<float>(SecondsBetween(last, start)));
+    last = start;
+    tower.AfterFrame(run.runtime);
+
+    frame.Draw(run.renderer);
+    run.renderer.RenderInterface(overlay.Build(run.runtime.Time().realTime));
+    const engine::Vec2 drawable = run.window.DrawableSize();
+    run.renderer.Present(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+    run.window.SwapBuffers();
+    work.Add(SecondsBetween(start, Clock::now()));
+    if (!shown) {
+      shown = true;
+      char text[96];
+      std::snprintf(text, sizeof text, "first frame shown %.0f ms after start",
+                    SecondsBetween(run.processStart, Clock::now()) * 1e3);
+      engine::LogInfo("app", text);
+    }
+  }
+  tower.AtExit(run.runtime);
+  engine::LogInfo("app", "windowed frame time (events to swap): " + work.Summary());
+}

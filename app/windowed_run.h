@@ -1,0 +1,22 @@
+#pragma once
+// The game in its window on the real clock, until the window closes or the
+// host asks to quit. One frame: poll the window's events, feed them to the
+// input layer (the host's overlay gets first pick), start the frame's
+// input, step the runtime, draw the scene, its canvases and the overlay,
+// show it.
+#include <chrono>
+
+#include "platform/host_desktop.h"
+#include "platform/window.h"
+#include "render/gl_renderer.h"
+#include "runtime/engine.h"
+
+struct WindowedRun {
+  engine::Window& window;
+  engine::GlRenderer& renderer;
+  engine::Runtime& runtime;
+  engine::DesktopHost& host;
+  std::chrono::steady_clock::time_point processStart;
+};
+
+void RunWindowed(const WindowedRun& run);
