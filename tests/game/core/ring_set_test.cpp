@@ -1,0 +1,149 @@
+// Ring sets, danger pieces and the finish on real physics: the points a ring
+// is worth, when the pass check breaks it, the colours its pieces keep, and
+// what only the ball may trigger.
+#include "core/finish_set.h"
+#include "core/game_data.h"
+#include "physics/sphere_collider.h"
+#include "support/ring_scene_fixture.h"
+
+namespace {
+
+using testsupport::EventLog;
+using testsupport::PieceKind;
+using Velt::Core::Ball;
+using Velt::Core::GroundSet;
+
+class RingSetTest : public testsupport::RingSceneTest {
+ protected:
+  // A floating body tagged "Player" moved by hand, to enter and leave a
+  // ring's trigger exactly as often as a case needs.
+  engine::SceneObject* MakeProbe() {
+    engine::SceneObject* probe = engine::CreateObject("Probe");
+    probe->SetTag("Player");
+    probe->GetTransform().SetPosition({0.0f, 5.0f, kBallZ});
+    probe->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+    probe->AddComponent<engine::RigidBody>()->SetUseGravity(false);
+    return probe;
+  }
+  void DipInto(engine::SceneObject* body, float ringY) {
+    body->GetTransform().SetPosition({0.0f, ringY + 0.5f, kBallZ});
+    Frames(2);
+    body->GetTransform().SetPosition({0.0f, ringY + 5.0f, kBallZ});
+    Frames(2);
+  }
+};
+
+TEST_F(RingSetTest, PointsDropWithEveryEntryOfTheBallDownToOne) {
+  struct Case {
+    int ballEntries;
+    int crateEntries;  // anything else entering costs nothing
+    int points;
+  };
+  const Case cases[] = {{0, 0, 4}, {1, 0, 3}, {2, 0, 2}, {3, 0, 1}, {6, 0, 1}, {0, 3, 4}, {1, 2, 3}};
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ballEntries << " entries of the ball, " << c.crateEntries << " of a crate");
+    engine::SceneObject* probe = MakeProbe();
+    engine::SceneObject* crate = MakeCrate({0.0f, 5.0f, kBallZ});
+    crate->GetComponent<engine::RigidBody>()->SetUseGravity(false);
+    GroundSet* ring = MakeRing("Points" + std::to_string(index++), 0.0f, {{PieceKind::Safe, 0.0f}});
+    EventLog<int> reports(GroundSet::OnPieceDestroyed);
+    Frame();
+    for (int i = 0; i < c.ballEntries; ++i) DipInto(probe, 0.0f);
+    for (int i = 0; i < c.crateEntries; ++i) DipInto(crate, 0.0f);
+    EXPECT_EQ(reports.Count(), 0u);
+
+    probe->GetTransform().SetPosition({0.0f, -2.5f, kBallZ});
+    Frame();
+    ASSERT_EQ(reports.Count(), 1u);
+    EXPECT_EQ(std::get<0>(reports.entries[0]), c.points);
+    engine::Destroy(probe);
+    engine::Destroy(crate);
+    engine::Destroy(&ring->Owner());
+    Frame();
+  }
+}
+
+TEST_F(RingSetTest, ThePassCheckComparesHeightsOnly) {
+  engine::SceneObject* probe = MakeProbe();
+  GroundSet* ring = MakeRing("Height", 0.0f, {{PieceKind::Safe, 0.0f}});
+  EventLog<int> reports(GroundSet::OnPieceDestroyed);
+  Frame();
+  // Far off to the side, exactly the offset below: not passed yet.
+  probe->GetTransform().SetPosition({40.0f, -ring->_targetOffset, 40.0f});
+  Frames(2);
+  EXPECT_FALSE(ring->_isDestroyed);
+  probe->GetTransform().SetPosition({40.0f, -ring->_targetOffset - 0.01f, 40.0f});
+  Frame();
+  EXPECT_TRUE(ring->_isDestroyed);
+  EXPECT_EQ(reports.Count(), 1u);
+  EXPECT_EQ(Plays("Sounds/ObjDestroy"), 1u);
+}
+
+TEST_F(RingSetTest, ARingThePlayerGotThroughBreaksOnceAndKeepsItsColours) {
+  auto data = engine::Resources::LoadAsset<Velt::Core::GameData>("Game/GameData");
+  ASSERT_NE(data, nullptr);
+  data->SetRandomSelectedMaterial();
+  Ball* ball = MakeBall(1.2f);
+  ball->_defaultMaterial = std::make_shared<engine::Material>(engine::ShaderKind::Lit, engine::Color{1, 0, 1, 1});
+  // Pieces left and right of the ball's line, a gap under it.
+  GroundSet* ring = MakeRing("Gap", 0.0f, {{PieceKind::Safe, 0.0f}, {PieceKind::Danger, 30.0f}, {PieceKind::Safe, 180.0f}});
+  EventLog<int> reports(GroundSet::OnPieceDestroyed);
+  Frame();
+  engine::SceneObject* safe = ring->Owner().Child(0);
+  engine::SceneObject* danger = ring->Owner().Child(1);
+  const engine::MaterialRef dangerColour = danger->GetComponent<engine::MeshRenderer>()->GetSharedMaterial();
+  EXPECT_EQ(safe->GetComponent<engine::MeshRenderer>()->GetSharedMaterial(), data->GetSelectedMaterial())
+      << "safe pieces wear the level's colour";
+
+  ASSERT_TRUE(FramesUntil([&] { return reports.Count() > 0; }, 100));
+  EXPECT_LT(ball->GetTransform().Position().y, -ring->_targetOffset);
+  EXPECT_NE(safe->GetComponent<engine::RigidBody>(), nullptr);
+  EXPECT_EQ(safe->GetComponent<engine::MeshRenderer>()->GetSharedMaterial(), data->GetSelectedMaterial());
+  EXPECT_EQ(danger->GetComponent<engine::MeshRenderer>()->GetSharedMaterial(), dangerColour);
+  Frames(50);
+  EXPECT_EQ(reports.Count(), 1u);
+}
+
+TEST_F(RingSetTest, ADangerPieceIgnoresAnythingButTheBall) {
+  MakeBall(40.0f)->_rb->SetUseGravity(false);
+  GroundSet* ring = MakeRing("Crate", 0.0f, {{PieceKind::Danger, 90.0f}});
+  auto* touches = ring->Owner().Child(0)->AddComponent<testsupport::ContactCounter>();
+  EventLog<> deaths(Ball::OnPlayerDeath);
+  MakeCrate({0.0f, 1.0f, kBallZ});
+  Frames(60);
+  EXPECT_GT(touches->begun, 0);
+  EXPECT_EQ(deaths.Count(), 0u);
+  EXPECT_FALSE(ring->_isDestroy);
+}
+
+TEST_F(RingSetTest, TheFinishCompletesTheLevelOnceAndOnlyForTheBall) {
+  Ball* ball = MakeBall(30.0f);
+  ball->_rb->SetUseGravity(false);
+  engine::SceneObject* finish = engine::Resources::Instantiate("Game/Rings/Finish", tower);
+  auto* finishSet = finish->GetComponent<Velt::Core::FinishSet>();
+  EventLog<> completions(Velt::Core::FinishSet::OnLevelComplete);
+  Frame();
+  ASSERT_EQ(ball->_originalScale, engine::Vec3(0.5f));
+
+  MakeCrate({0.0f, 1.5f, kBallZ});
+  Frames(60);
+  EXPECT_EQ(completions.Count(), 0u);
+  EXPECT_FALSE(finishSet->_levelComplete);
+
+  ball->GetTransform().SetPosition({0.0f, 3.0f, kBallZ + 0.6f});  // beside the crate
+  ball->_rb->SetUseGravity(true);
+  ASSERT_TRUE(FramesUntil([&] { return completions.Count() > 0; }, 100));
+  EXPECT_TRUE(ball->_isLevelComplete);
+  EXPECT_EQ(ball->GetTransform().LocalScale(), ball->_originalScale) << "the squash is undone";
+
+  // Lifted out and dropped in again: nothing more.
+  ball->GetTransform().SetPosition({0.0f, 3.0f, kBallZ + 0.6f});
+  Frames(100);
+  EXPECT_EQ(completions.Count(), 1u);
+  EXPECT_FALSE(ball->_rb->IsKinematic());
+  EXPECT_NEAR(ball->_rb->Velocity().y, 0.0f, 0.05f) << "comes to rest on the finish";
+  EXPECT_GT(ball->GetTransform().Position().y, 0.0f);
+}
+
+}  // namespace
