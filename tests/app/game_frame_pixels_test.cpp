@@ -1,0 +1,161 @@
+// A known game frame drawn by the GL renderer offscreen: level 21 on a fixed
+// seed, 30 frames in. The pixels that matter are checked against where they
+// come from: the sky tint's HSV rule, the ball's skin and the danger colour.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/obstacle.h"
+#include "game_session.h"
+#include "input/screen.h"
+#include "platform/window.h"
+#include "render/camera.h"
+#include "render/gl_renderer.h"
+#include "render/mesh_renderer.h"
+#include "render/png_writer.h"
+#include "scene/game_scene.h"
+#include "support/level_fixture.h"
+
+namespace {
+
+using engine::Color;
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+struct Hsv {
+  float hue = 0, saturation = 0, value = 0;
+};
+
+Hsv ToHsv(const Color& c) {
+  const float high = std::max({c.r, c.g, c.b});
+  const float low = std::min({c.r, c.g, c.b});
+  const float range = high - low;
+  Hsv out{0.0f, high > 0.0f ? range / high : 0.0f, high};
+  if (range <= 0.0f) return out;
+  float h = high == c.r ? (c.g - c.b) / range : high == c.g ? 2.0f + (c.b - c.r) / range : 4.0f + (c.r - c.g) / range;
+  out.hue = std::fmod(h / 6.0f + 1.0f, 1.0f);
+  return out;
+}
+
+// Distance between two hues on the colour wheel (0..0.5).
+float HueDistance(float a, float b) {
+  const float d = std::fabs(a - b);
+  return std::min(d, 1.0f - d);
+}
+
+Color DangerColourFromItsFile() {
+  std::ifstream file(std::string(SPINDROP_ASSETS_DIR) + "/Game/Materials/Danger.json");
+  const std::string hex = nlohmann::json::parse(file).at("color").get<std::string>();  // "#RRGGBB"
+  const auto channel = [&](int i) { return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f; };
+  return {channel(0), channel(1), channel(2), 1.0f};
+}
+
+class GameFramePixels : public testsupport::LevelTest {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::LogSetStderr(false);
+    engine::WindowDef def;
+    def.width = kWidth;
+    def.height = kHeight;
+    def.hidden = true;
+    s_window = engine::Window::Create(def).release();
+    if (s_window)
+      s_renderer = engine::GlRenderer::Create(s_window->ProcLoader(), s_window->Flavor(), kWidth, kHeight).release();
+  }
+  // Kept to the end of the process, as in the renderer's own tests: closing
+  // the context unloads Mesa, whose leftovers the leak checker then reports.
+
+  void SetUp() override {
+    if (!s_renderer) GTEST_SKIP() << "no GL context could be made (no video driver or no GL ES 3 / GL 3.3)";
+    engine::Screen::SetSize(kWidth, kHeight);
+    engine::Random::Seed(2024);
+    LoadLevel(21);
+    for (int i = 0; i < 30; ++i) Frame();
+    camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+  }
+
+  engine::Picture Draw() {
+    s_renderer->Render(*camera);
+    return s_renderer->ReadPixels();
+  }
+
+  static Color PixelAt(const engine::Picture& p, int x, int y) {  // y from the top
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4;
+    return {p.rgba[i] / 255.0f, p.rgba[i + 1] / 255.0f, p.rgba[i + 2] / 255.0f, 1.0f};
+  }
+  // A directionally lit surface: its colour times one light factor.
+  static bool IsLitShadeOf(const Color& actual, const Color& surface) {
+    const float shade = (actual.r + actual.g + actual.b) / (surface.r + surface.g + surface.b);
+    if (shade < 0.5f || shade > 1.2f) return false;
+    return std::fabs(actual.r - surface.r * shade) < 0.06f && std::fabs(actual.g - surface.g * shade) < 0.06f &&
+           std::fabs(actual.b - surface.b * shade) < 0.06f;
+  }
+  static int CountLitShadesOf(const engine::Picture& p, const Color& surface) {
+    int count = 0;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) count += IsLitShadeOf(PixelAt(p, x, y), surface) ? 1 : 0;
+    return count;
+  }
+  static std::string Keep(const engine::Picture& p, const char* name) {
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    EXPECT_TRUE(engine::WritePng(p, path));
+    return path;
+  }
+
+  static inline engine::Window* s_window = nullptr;
+  static inline engine::GlRenderer* s_renderer = nullptr;
+  engine::Camera* camera = nullptr;
+};
+
+TEST_F(GameFramePixels, SkyTopAndBottomFollowTheTintRule) {
+  const engine::Picture frame = Draw();
+  Keep(frame, "game_frame_level21.png");
+  // The left edge is clear of the tower at this zoom.
+  const Hsv top = ToHsv(PixelAt(frame, 4, 0));
+  const Hsv bottom = ToHsv(PixelAt(frame, 4, kHeight - 1));
+  // The rule: one hue, full value, saturation 0.13 at the top and 0.34 at the bottom.
+  EXPECT_NEAR(top.value, 1.0f, 0.02f);
+  EXPECT_NEAR(bottom.value, 1.0f, 0.02f);
+  EXPECT_NEAR(top.saturation, 0.13f, 0.02f);
+  EXPECT_NEAR(bottom.saturation, 0.34f, 0.02f);
+  EXPECT_LT(HueDistance(top.hue, bottom.hue), 0.03f) << "top " << top.hue << ", bottom " << bottom.hue;
+  // And it is this level's tint, not the material file's default.
+  const Color tintTop = camera->skybox->GetColor("_Top");
+  EXPECT_LT(HueDistance(top.hue, ToHsv(tintTop).hue), 0.03f);
+}
+
+TEST_F(GameFramePixels, BallShowsItsSkinNearTheScreenCentre) {
+  auto* ball = TheBall();
+  ASSERT_NE(ball, nullptr);
+  const engine::Vec3 at = camera->WorldToScreenPoint(ball->Owner().GetTransform().Position());
+  EXPECT_NEAR(at.x, kWidth / 2.0f, kWidth * 0.1f) << "the ball bounces in the middle of the screen";
+  EXPECT_NEAR(at.y, kHeight / 2.0f, kHeight * 0.2f);
+  const Color skin = runtime.FindObjectOfType<GameScene>()->currentSkin->color;
+  const engine::Picture frame = Draw();
+  const int x = static_cast<int>(at.x);
+  const int y = kHeight - 1 - static_cast<int>(at.y);
+  EXPECT_TRUE(IsLitShadeOf(PixelAt(frame, x, y), skin))
+      << "pixel " << PixelAt(frame, x, y).r << "," << PixelAt(frame, x, y).g << "," << PixelAt(frame, x, y).b;
+}
+
+TEST_F(GameFramePixels, DangerPiecesAreDrawnInTheDangerColour) {
+  const Color danger = DangerColourFromItsFile();
+  const auto obstacles = runtime.FindObjectsOfType<Velt::Core::Obstacle>();
+  ASSERT_FALSE(obstacles.empty()) << "level 21 has danger pieces";
+  const engine::Picture frame = Draw();
+  const int withDanger = CountLitShadesOf(frame, danger);
+  EXPECT_GT(withDanger, 2000) << "danger pieces cover a visible part of the frame";
+
+  for (auto* obstacle : obstacles) obstacle->Owner().GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+  const int withoutDanger = CountLitShadesOf(Draw(), danger);
+  EXPECT_LT(withoutDanger, withDanger / 50) << "that colour comes from the danger pieces and nothing else";
+}
+
+}  // namespace
