@@ -19,27 +19,9 @@
 #include "progress/brawn_manager.h"
 #include "render/sprite_renderer.h"
 #include "store/settings.h"
+#include "support/event_log.h"
 
 namespace testsupport {
-
-// Records every raise of a class-level event while it lives.
-template <typename... Args>
-class EventLog {
- public:
-  using Entry = std::tuple<std::decay_t<Args>...>;
-  explicit EventLog(engine::Event<Args...>& event)
-      : m_event(event), m_id(event.Subscribe([this](Args... args) { entries.emplace_back(args...); })) {}
-  ~EventLog() { m_event.Unsubscribe(m_id); }
-  EventLog(const EventLog&) = delete;
-  EventLog& operator=(const EventLog&) = delete;
-
-  size_t Count() const { return entries.size(); }
-  std::vector<Entry> entries;
-
- private:
-  engine::Event<Args...>& m_event;
-  engine::SubscriptionId m_id;
-};
 
 // Counts the contacts its object begins: tells a contact the ball ignored
 // from one that never happened.
