@@ -17,6 +17,10 @@ packages=(
   sox fonts-noto-cjk fonttools
 )
 
+# --- App: synthetic X mouse events for the windowed program's test ---
+packages+=(xdotool)
+# --- end app ---
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed'; then
