@@ -1,23 +1,18 @@
 #include "ui/screen.h"
 
-#include <string>
+#include <cmath>
 
-#include "runtime/log.h"
+#include "input/screen.h"
 
 namespace engine::ui {
-namespace {
-Vec2 g_size = Screen::kDefaultSize;
-}  // namespace
 
-Vec2 Screen::Size() { return g_size; }
+Vec2 Screen::Size() {
+  return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
 
+// A size that is not positive is logged and ignored by the shared screen.
 void Screen::SetSize(Vec2 pixels) {
-  if (!(pixels.x > 0.0f && pixels.y > 0.0f)) {
-    LogWarning("ui", "screen size " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
-                         " is not positive; keeping " + std::to_string(g_size.x) + "x" + std::to_string(g_size.y));
-    return;
-  }
-  g_size = pixels;
+  engine::Screen::SetSize(static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)));
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,7 @@
 #pragma once
-// The size of the screen the interface is laid out for, in pixels. The
-// host sets it when the surface is made or resized; headless runs keep the
-// portrait default. Screen positions have their origin at the lower left, y up.
+// The size of the screen the interface is laid out for, in pixels: the one
+// screen size the input layer and the cameras use too (input/screen.h), seen
+// as a vector. Screen positions have their origin at the lower left, y up.
 #include "runtime/math.h"
 
 namespace engine::ui {
