@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "physics/collider_group.h"
 #include "physics/mesh_collider.h"
 #include "physics/physics_world.h"
 #include "physics/rigid_body.h"
@@ -95,6 +96,7 @@ struct Tower {
 Tower BuildTower(engine::Runtime& runtime, int rows) {
   Tower tower;
   tower.root = runtime.CreateObject("Tower");
+  tower.root->AddComponent<engine::ColliderGroup>();
   GapSource gaps;
   for (int row = 0; row < rows; ++row) {
     const int g = gaps.Next();

@@ -20,6 +20,7 @@ class btCollisionShape;
 namespace engine {
 
 class RigidBody;
+struct SceneryGroup;
 
 class Collider : public Component {
  public:
@@ -78,7 +79,11 @@ class Collider : public Component {
   std::unique_ptr<btCollisionShape> m_shape;
   std::unique_ptr<btCollisionObject> m_standalone;  // static scenery and triggers
   RigidBody* m_body = nullptr;
-  ScenePose m_applied;  // last pose given to Bullet, to skip unchanged scenery
+  SceneryGroup* m_group = nullptr;  // the ColliderGroup whose compound holds it
+  uint64_t m_chainChanges = 0;      // its transforms' change counts up to the group's object
+  // Last pose given to Bullet, to skip unchanged scenery: in world space, or
+  // relative to the group's object for a group's child.
+  ScenePose m_applied;
 };
 
 }  // namespace engine

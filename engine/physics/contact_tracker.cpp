@@ -6,6 +6,7 @@
 #include "physics/bullet_math.h"
 #include "physics/collider.h"
 #include "physics/rigid_body.h"
+#include "physics/scenery_group.h"
 #include "runtime/runtime.h"
 
 namespace engine {
@@ -28,6 +29,12 @@ Collider* ContactTracker::ColliderOf(const btCollisionObject& object, int childI
       if (colliders.empty()) return nullptr;
       assert(childIndex < static_cast<int>(colliders.size()) && "compound child index past the body's colliders");
       return colliders[static_cast<size_t>(std::max(childIndex, 0))];
+    }
+    case CollisionOwner::GroupPart: {
+      const auto& members = static_cast<SceneryPart*>(owner)->members;
+      assert(childIndex >= 0 && childIndex < static_cast<int>(members.size()) &&
+             "contact on a group's compound without a child index within it");
+      return members[static_cast<size_t>(childIndex)];
     }
   }
   assert(false && "a Bullet object without an owner was added to the world; add shapes through colliders");

@@ -27,7 +27,7 @@ class Runtime;
 class SceneObject;
 
 // What a Bullet collision object's user pointer holds, by its user index.
-enum class CollisionOwner : int { Collider = 1, Body = 2 };
+enum class CollisionOwner : int { Collider = 1, Body = 2, GroupPart = 3 };
 
 class ContactTracker {
  public:

@@ -5,7 +5,9 @@
 
 #include "physics/bullet_math.h"
 #include "physics/collider.h"
+#include "physics/collider_group.h"
 #include "physics/rigid_body.h"
+#include "physics/scenery_group.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 
@@ -61,7 +63,7 @@ PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<Bullet>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  assert(m_bodies.empty() && m_standalone.empty() &&
+  assert(m_bodies.empty() && m_standalone.empty() && m_groups.empty() &&
          "physics world freed with objects in it; was a body or collider freed without OnDisable?");
 }
 
@@ -106,6 +108,11 @@ void PhysicsWorld::Place(Collider& collider) {
     AttachToBody(collider, *body);
     return;
   }
+  if (!body)
+    if (SceneryGroup* group = GroupFor(collider)) {
+      JoinGroup(collider, *group);
+      return;
+    }
   // Scenery, and triggers: a trigger on a body rides along with its object.
   collider.m_body = body;
   collider.m_applied = collider.ReadScenePose();
@@ -135,6 +142,8 @@ void PhysicsWorld::Unplace(Collider& collider) {
     collider.m_standalone.reset();
     std::erase(m_standalone, &collider);
     collider.m_body = nullptr;
+  } else if (collider.m_group) {
+    LeaveGroup(collider);
   } else if (collider.m_body) {
     DetachFromBody(collider);
   }
@@ -167,13 +176,134 @@ void PhysicsWorld::DetachFromBody(Collider& collider) {
   RefreshBody(body);
 }
 
-// Moves every collider under `around` to where it now belongs.
-void PhysicsWorld::ReplaceColliders(RigidBody& around) {
-  for (Collider* collider : around.Owner().GetComponentsInChildren<Collider>(true)) {
-    if (!collider->m_inWorld || !collider->m_shape || BodyFor(*collider) == collider->m_body) continue;
+bool PhysicsWorld::PlacedRight(const Collider& collider) const {
+  const RigidBody* body = BodyFor(collider);
+  if (body != collider.m_body) return false;
+  return body || GroupFor(collider) == collider.m_group;
+}
+
+// [SECTION] Collider groups
+
+size_t PhysicsWorld::GroupedColliderCount() const {
+  size_t count = 0;
+  for (const auto& group : m_groups) count += group->solid.members.size() + group->triggers.members.size();
+  return count;
+}
+
+void PhysicsWorld::AddGroup(ColliderGroup& owner) {
+  auto group = std::make_unique<SceneryGroup>();
+  group->owner = &owner;
+  const Transform& t = owner.GetTransform();
+  group->position = t.Position();
+  group->rotation = t.Rotation();
+  group->scale = t.LossyScale();
+  group->seenDescendantChanges = t.DescendantChanges();
+  for (SceneryPart* part : {&group->solid, &group->triggers}) {
+    part->object.setCollisionShape(&part->shape);
+    part->object.setUserPointer(part);
+    part->object.setUserIndex(static_cast<int>(CollisionOwner::GroupPart));
+    // Neutral, as for standalone scenery: the body's own values apply.
+    part->object.setFriction(1.0f);
+    part->object.setRestitution(1.0f);
+  }
+  group->triggers.object.setCollisionFlags(group->triggers.object.getCollisionFlags() |
+                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  owner.m_scenery = group.get();
+  m_groups.push_back(std::move(group));
+  ReplaceAllUnder(owner.Owner());
+}
+
+void PhysicsWorld::RemoveGroup(ColliderGroup& owner) {
+  SceneryGroup& group = *owner.m_scenery;
+  owner.m_scenery = nullptr;  // GroupFor no longer finds it
+  // A destroyed tower's colliders leave one by one right after this; moving
+  // hundreds of them out first would only add and remove each once more.
+  if (!owner.Owner().Destroying()) ReplaceAllUnder(owner.Owner());
+  group.owner = nullptr;  // from here the last collider to leave frees it
+  if (group.Empty()) FreeGroup(group);
+}
+
+// Moves every collider under `root` to where it now belongs.
+void PhysicsWorld::ReplaceAllUnder(SceneObject& root) {
+  for (Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+    if (!collider->m_inWorld || !collider->m_shape || PlacedRight(*collider)) continue;
     Unplace(*collider);
     Place(*collider);
   }
+}
+
+void PhysicsWorld::FreeGroup(SceneryGroup& group) {
+  std::erase_if(m_groups, [&group](const std::unique_ptr<SceneryGroup>& g) { return g.get() == &group; });
+}
+
+SceneryGroup* PhysicsWorld::GroupFor(const Collider& collider) const {
+  for (const SceneObject* o = &collider.Owner(); o; o = o->Parent())
+    if (const ColliderGroup* group = o->GetComponent<ColliderGroup>(); group && group->m_scenery)
+      return group->m_scenery;
+  return nullptr;
+}
+
+Collider::ScenePose PhysicsWorld::PoseInGroup(const Collider& collider, const SceneryGroup& group) const {
+  Collider::ScenePose pose = collider.ReadScenePose();
+  const Quat toGroup = glm::inverse(group.rotation);
+  pose.position = toGroup * (pose.position - group.position);
+  pose.rotation = toGroup * pose.rotation;
+  return pose;
+}
+
+// The sum of the change counts from the collider's object up to, not
+// including, the group's object: it differs from the stored one exactly when
+// one of them was set or reparented since.
+uint64_t PhysicsWorld::ChainChanges(const Collider& collider, const SceneryGroup& group) {
+  const SceneObject* top = group.owner ? &group.owner->Owner() : nullptr;
+  uint64_t sum = 0;
+  for (const SceneObject* o = &collider.Owner(); o && o != top; o = o->Parent()) sum += o->GetTransform().Changes();
+  return sum;
+}
+
+void PhysicsWorld::JoinGroup(Collider& collider, SceneryGroup& group) {
+  SceneryPart& part = group.PartFor(collider.m_isTrigger);
+  collider.m_applied = PoseInGroup(collider, group);
+  collider.m_chainChanges = ChainChanges(collider, group);
+  collider.m_shape->setLocalScaling(ToBullet(collider.m_applied.scaling));
+  part.shape.addChildShape(ToBullet(collider.m_applied.position, collider.m_applied.rotation), collider.m_shape.get());
+  part.members.push_back(&collider);
+  collider.m_group = &group;
+  if (part.inWorld) part.childrenChanged = true;
+  else AddPart(part, group);
+}
+
+void PhysicsWorld::AddPart(SceneryPart& part, const SceneryGroup& group) {
+  part.object.setWorldTransform(ToBullet(group.position, group.rotation));
+  // Scenery meets only bodies, as standalone scenery does.
+  m_bullet->world.addCollisionObject(&part.object, btBroadphaseProxy::StaticFilter,
+                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  part.inWorld = true;
+  part.childrenChanged = part.moved = false;
+}
+
+void PhysicsWorld::LeaveGroup(Collider& collider) {
+  SceneryGroup& group = *collider.m_group;
+  // Looked up in both: SetTrigger changes the flag before the collider leaves.
+  const bool inSolid = std::find(group.solid.members.begin(), group.solid.members.end(), &collider) !=
+                       group.solid.members.end();
+  SceneryPart& part = inSolid ? group.solid : group.triggers;
+  auto& list = part.members;
+  const auto it = std::find(list.begin(), list.end(), &collider);
+  assert(it != list.end() && "collider not in its group's list; joined behind the world's back?");
+  const auto index = static_cast<size_t>(it - list.begin());
+  // Bullet moves the last child into the freed slot; the list does the same.
+  part.shape.removeChildShapeByIndex(static_cast<int>(index));
+  list[index] = list.back();
+  list.pop_back();
+  collider.m_group = nullptr;
+  if (list.empty()) {
+    m_bullet->world.removeCollisionObject(&part.object);
+    part.inWorld = false;
+  } else {
+    part.childrenChanged = true;
+  }
+  if (!group.owner && group.Empty()) FreeGroup(group);
 }
 
 // [SECTION] Bodies
@@ -188,7 +318,7 @@ void PhysicsWorld::AddBody(RigidBody& body) {
   body.m_writtenPosition = t.Position();
   body.m_writtenRotation = t.Rotation();
   m_bodies.push_back(&body);
-  ReplaceColliders(body);
+  ReplaceAllUnder(body.Owner());
   RefreshBody(body);
 }
 
@@ -196,7 +326,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
   body.m_inWorld = false;
   if (body.m_body->isInWorld()) m_bullet->world.removeRigidBody(body.m_body.get());
   std::erase(m_bodies, &body);
-  ReplaceColliders(body);
+  ReplaceAllUnder(body.Owner());
 }
 
 void PhysicsWorld::RefreshBody(RigidBody& body) {
@@ -210,6 +340,7 @@ void PhysicsWorld::RefreshBody(RigidBody& body) {
 
 void PhysicsWorld::Step(float seconds) {
   for (Collider* collider : m_standalone) SyncStandalone(*collider);
+  for (size_t i = 0; i < m_groups.size(); ++i) SyncGroup(*m_groups[i]);
   for (RigidBody* body : m_bodies) SyncBody(*body);
   const float tick = seconds / static_cast<float>(m_substeps);
   for (int i = 0; i < m_substeps; ++i) m_bullet->world.stepSimulation(tick, 0);
@@ -224,6 +355,66 @@ void PhysicsWorld::SyncStandalone(Collider& collider) {
   collider.m_standalone->setWorldTransform(ToBullet(pose.position, pose.rotation));
   m_bullet->world.updateSingleAabb(collider.m_standalone.get());
   collider.m_applied = pose;
+}
+
+void PhysicsWorld::SyncGroup(SceneryGroup& group) {
+  if (!group.owner) return;  // its object is being destroyed
+  const Transform& t = group.owner->GetTransform();
+  const Vec3 position = t.Position();
+  const Quat rotation = t.Rotation();
+  if (position != group.position || rotation != group.rotation) {
+    group.position = position;
+    group.rotation = rotation;
+    for (SceneryPart* part : {&group.solid, &group.triggers}) {
+      part->object.setWorldTransform(ToBullet(position, rotation));
+      part->moved = true;
+    }
+  }
+  // The group's scale reaches every child's pose and size.
+  const Vec3 scale = t.LossyScale();
+  const bool rescaled = scale != group.scale;
+  if (rescaled || t.DescendantChanges() != group.seenDescendantChanges) {
+    group.scale = scale;
+    group.seenDescendantChanges = t.DescendantChanges();
+    RefreshGroupMembers(group, rescaled);
+  }
+  for (SceneryPart* part : {&group.solid, &group.triggers}) RefreshPartBounds(*part);
+}
+
+// Gives Bullet the new poses of the children whose transforms changed (all
+// of them when `all`), and moves out those that no longer belong here.
+void PhysicsWorld::RefreshGroupMembers(SceneryGroup& group, bool all) {
+  std::vector<Collider*> leaving;
+  for (SceneryPart* part : {&group.solid, &group.triggers}) {
+    for (size_t i = 0; i < part->members.size(); ++i) {
+      Collider& collider = *part->members[i];
+      const uint64_t chain = ChainChanges(collider, group);
+      if (!all && chain == collider.m_chainChanges) continue;
+      if (GroupFor(collider) != &group) {
+        leaving.push_back(&collider);
+        continue;
+      }
+      const Collider::ScenePose pose = PoseInGroup(collider, group);
+      if (pose.scaling != collider.m_applied.scaling) collider.m_shape->setLocalScaling(ToBullet(pose.scaling));
+      part->shape.updateChildTransform(static_cast<int>(i), ToBullet(pose.position, pose.rotation), false);
+      collider.m_applied = pose;
+      collider.m_chainChanges = chain;
+      part->childrenChanged = true;
+    }
+  }
+  for (Collider* collider : leaving) {
+    Unplace(*collider);
+    Place(*collider);
+  }
+}
+
+void PhysicsWorld::RefreshPartBounds(SceneryPart& part) {
+  if (!part.inWorld || !(part.childrenChanged || part.moved)) return;
+  // Only a changed child needs the bounds over all children again: a turn
+  // of the whole tower moves the bounds it has.
+  if (part.childrenChanged) part.shape.recalculateLocalAabb();
+  m_bullet->world.updateSingleAabb(&part.object);
+  part.childrenChanged = part.moved = false;
 }
 
 void PhysicsWorld::SyncBody(RigidBody& body) {

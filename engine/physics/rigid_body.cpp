@@ -27,7 +27,10 @@ void CheckNotNegative(float& value, const char* name, const std::string& owner) 
 }
 }  // namespace
 
-RigidBody::RigidBody() : m_compound(std::make_unique<btCompoundShape>(false)) {
+// With Bullet's tree over its children, so that against a ColliderGroup's
+// compound Bullet pairs up the two trees and does not walk every one of the
+// group's children each tick.
+RigidBody::RigidBody() : m_compound(std::make_unique<btCompoundShape>(true)) {
   btRigidBody::btRigidBodyConstructionInfo info(m_mass, nullptr, m_compound.get());
   m_body = std::make_unique<btRigidBody>(info);
   m_body->setUserPointer(this);

@@ -38,11 +38,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     worldRot = m_transform.Rotation();
     worldScale = m_transform.LossyScale();
   }
+  m_transform.NoteChange();  // counted under the old parent
   if (m_parent) {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   }
   m_parent = parent;
+  m_transform.NoteChange();  // and under the new one
   if (parent) {
     parent->m_children.push_back(this);
     if (m_scene != parent->m_scene) {

@@ -28,6 +28,7 @@ Vec3 Transform::Position() const {
 void Transform::SetPosition(const Vec3& world) {
   const Transform* parent = Parent();
   m_localPosition = parent ? parent->InverseTransformPoint(world) : world;
+  NoteChange();
 }
 
 Quat Transform::Rotation() const {
@@ -38,6 +39,7 @@ Quat Transform::Rotation() const {
 void Transform::SetRotation(const Quat& world) {
   const Transform* parent = Parent();
   m_localRotation = parent ? glm::inverse(parent->Rotation()) * world : world;
+  NoteChange();
 }
 
 Vec3 Transform::LossyScale() const {
@@ -45,8 +47,14 @@ Vec3 Transform::LossyScale() const {
   return parent ? parent->LossyScale() * m_localScale : m_localScale;
 }
 
+void Transform::NoteChange() {
+  ++m_changes;
+  for (Transform* above = Parent(); above; above = above->Parent()) ++above->m_descendantChanges;
+}
+
 void Transform::RotateLocal(const Vec3& axis, float degrees) {
   m_localRotation = m_localRotation * glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  NoteChange();
 }
 
 }  // namespace engine

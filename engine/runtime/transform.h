@@ -1,5 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent.
+#include <cstdint>
+
 #include "runtime/math.h"
 
 namespace engine {
@@ -14,13 +16,13 @@ class Transform {
   Transform* Parent() const;
 
   const Vec3& LocalPosition() const { return m_localPosition; }
-  void SetLocalPosition(const Vec3& p) { m_localPosition = p; }
+  void SetLocalPosition(const Vec3& p) { m_localPosition = p; NoteChange(); }
   const Quat& LocalRotation() const { return m_localRotation; }
-  void SetLocalRotation(const Quat& q) { m_localRotation = q; }
+  void SetLocalRotation(const Quat& q) { m_localRotation = q; NoteChange(); }
   const Vec3& LocalScale() const { return m_localScale; }
-  void SetLocalScale(const Vec3& s) { m_localScale = s; }
+  void SetLocalScale(const Vec3& s) { m_localScale = s; NoteChange(); }
   Vec3 LocalEulerAngles() const { return EulerFromQuat(m_localRotation); }
-  void SetLocalEulerAngles(const Vec3& degrees) { m_localRotation = QuatFromEuler(degrees); }
+  void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
   Vec3 Position() const;
   void SetPosition(const Vec3& world);
@@ -46,11 +48,23 @@ class Transform {
   void RotateLocal(const Vec3& axis, float degrees);
   void Translate(const Vec3& world) { SetPosition(Position() + world); }
 
+  // Change counts for caches of world poses (the physics layer keeps one per
+  // collider of a turning tower): Changes() grows whenever this transform's
+  // local values are set or its object changes parent, DescendantChanges()
+  // whenever that happens to any object below it. Only compare them.
+  uint64_t Changes() const { return m_changes; }
+  uint64_t DescendantChanges() const { return m_descendantChanges; }
+
  private:
+  friend class SceneObject;
+  void NoteChange();
+
   SceneObject& m_owner;
   Vec3 m_localPosition{0.0f};
   Quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 m_localScale{1.0f};
+  uint64_t m_changes = 0;
+  uint64_t m_descendantChanges = 0;
 };
 
 }  // namespace engine
