@@ -1,11 +1,14 @@
 // Cost of one fixed physics step with a tower-like scene: 50 rings of 12
 // convex annular-sector pieces under one turning root, and one ball bouncing
-// on the top ring. Arg 0 holds the tower still, arg 1 turns it every step
-// (every piece's pose changes, as while the player drags).
+// on the top ring. First arg 0 holds the tower still, 1 turns it every step
+// (every piece's pose changes, as while the player drags); second arg 1 marks
+// the tower a ColliderGroup, as the game's tower is (one compound: measured
+// about 110 and 370 us a step loose, about 4.5 us grouped, still or turning).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "physics/collider_group.h"
 #include "physics/mesh_collider.h"
 #include "physics/rigid_body.h"
 #include "physics/sphere_collider.h"
@@ -46,6 +49,7 @@ void BM_PhysicsStepTower(benchmark::State& state) {
   engine::Runtime runtime;
   engine::SceneObject* tower = runtime.CreateObject("Tower");
   if (state.range(0) == 1) tower->AddComponent<Turner>();
+  if (state.range(1) == 1) tower->AddComponent<engine::ColliderGroup>();
   const std::vector<engine::Vec3> points = SectorPoints(1.0f, 2.5f, 0.3f);
   for (int ring = 0; ring < kRings; ++ring) {
     engine::SceneObject* set = runtime.CreateObject("Ring", tower);
@@ -69,6 +73,6 @@ void BM_PhysicsStepTower(benchmark::State& state) {
   state.counters["colliders"] = kRings * kPiecesPerRing;
   benchmark::DoNotOptimize(ball->GetTransform().Position());
 }
-BENCHMARK(BM_PhysicsStepTower)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepTower)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
