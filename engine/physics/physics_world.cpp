@@ -284,14 +284,19 @@ void PhysicsWorld::AddPart(SceneryPart& part, const SceneryGroup& group) {
 
 void PhysicsWorld::LeaveGroup(Collider& collider) {
   SceneryGroup& group = *collider.m_group;
-  // Looked up in both: SetTrigger changes the flag before the collider leaves.
-  const bool inSolid = std::find(group.solid.members.begin(), group.solid.members.end(), &collider) !=
-                       group.solid.members.end();
+  // Searched from the end: a collider given its points right after it was
+  // added leaves again at once (the whole tower would otherwise cost the
+  // square of its pieces to build). Both parts: SetTrigger changes the flag
+  // before the collider leaves.
+  auto find = [&collider](const std::vector<Collider*>& list) {
+    return std::find(list.rbegin(), list.rend(), &collider);
+  };
+  const bool inSolid = find(group.solid.members) != group.solid.members.rend();
   SceneryPart& part = inSolid ? group.solid : group.triggers;
   auto& list = part.members;
-  const auto it = std::find(list.begin(), list.end(), &collider);
-  assert(it != list.end() && "collider not in its group's list; joined behind the world's back?");
-  const auto index = static_cast<size_t>(it - list.begin());
+  const auto it = find(list);
+  assert(it != list.rend() && "collider not in its group's list; joined behind the world's back?");
+  const auto index = static_cast<size_t>(list.rend() - it - 1);
   // Bullet moves the last child into the freed slot; the list does the same.
   part.shape.removeChildShapeByIndex(static_cast<int>(index));
   list[index] = list.back();
