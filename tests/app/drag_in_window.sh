@@ -22,9 +22,13 @@ done
 window=$(xdotool search --sync --name '^Spindrop$' | head -1)
 
 # The level opens with a hint card; its OK button is at (540, 520) from the
-# window's top left in a 720 x 1280 window. The card takes half a second to go.
-xdotool mousemove --window "$window" 540 520 click 1
-sleep 1
+# window's top left in a 720 x 1280 window. Press and release a moment
+# apart so they land in different frames even on a busy machine; the card
+# takes half a second of game time to go.
+xdotool mousemove --window "$window" 540 520 mousedown 1
+sleep 0.2
+xdotool mouseup 1
+sleep 2
 
 # Press left of the middle, move right in steps (one or more frames each),
 # release: one finger dragging sideways.
