@@ -24,7 +24,7 @@ void GroundSet::OnUpdate() {
   }
 }
 
-void GroundSet::OnTriggerEnter(const engine::TriggerContact& contact) {
+void GroundSet::CountEntry(const engine::TriggerContact& contact) {
   engine::SceneObject* other = contact.other.Get();
   if (other && other->CompareTag("Player") && _maxScore > 1) --_maxScore;
 }

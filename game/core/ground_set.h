@@ -23,11 +23,14 @@ class GroundSet : public engine::Component {
 
   // Breaks the ring once; `targetMat` (when set) is given to every piece.
   void DestroyPiece(const engine::MaterialRef& targetMat);
+  // Something entered the ring's trigger volume (on the ring itself or in
+  // the zones over its pieces): the ball's entries lower the points.
+  void CountEntry(const engine::TriggerContact& contact);
 
  protected:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnTriggerEnter(const engine::TriggerContact& contact) override;
+  void OnTriggerEnter(const engine::TriggerContact& contact) override { CountEntry(contact); }
 };
 
 }  // namespace Velt::Core

@@ -99,8 +99,7 @@ class RingSceneTest : public AudioTest {
     engine::Resources::Register(
         path, {{"name", name},
                {"components",
-                {{{"type", "GroundSet"}, {"_forcePower", {5.0f, -2.0f, 0.0f}}, {"_torquePower", {1.0f, 0.0f, 0.0f}}},
-                 {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {5.0f, 0.6f, 5.0f}}, {"center", {0.0f, 0.5f, 0.0f}}}}},
+                {{{"type", "GroundSet"}, {"_forcePower", {5.0f, -2.0f, 0.0f}}, {"_torquePower", {1.0f, 0.0f, 0.0f}}}}},
                {"children", children}});
     engine::SceneObject* ring = engine::Resources::Instantiate(path, tower);
     ring->GetTransform().SetPosition({0.0f, y, 0.0f});

@@ -44,17 +44,25 @@ def material(path, colour, shader="Lit", colours=None):
     return "Game/Materials/" + path
 
 
+# The ring's trigger volume, split over its pieces: a box over the middle of
+# each piece where the ball lands (narrower than the piece, so a ball
+# dropping through a neighbouring gap does not touch it).
+PIECE_ZONE = {"name": "Zone", "position": [1.75, 0.5, 0.0], "components": [
+    {"type": "BoxCollider", "isTrigger": True, "size": [1.3, 0.6, 0.6]},
+    {"type": "PieceTriggerZone"}]}
+
+
 def piece_templates():
     write("Pieces/Safe", {"name": "Piece", "tag": "Ground", "components": [
         PIECE_SHAPE,
         {"type": "MeshRenderer", "material": "Game/Materials/Safe0"},
         {"type": "MeshCollider"},
-        {"type": "Piece", "_data": "Game/GameData"}]})
+        {"type": "Piece", "_data": "Game/GameData"}], "children": [PIECE_ZONE]})
     write("Pieces/Danger", {"name": "Danger", "components": [
         PIECE_SHAPE,
         {"type": "MeshRenderer", "material": "Game/Materials/Danger"},
         {"type": "MeshCollider"},
-        {"type": "Obstacle"}]})
+        {"type": "Obstacle"}], "children": [PIECE_ZONE]})
     write("Pieces/Finish", {"name": "FinishPiece", "components": [
         PIECE_SHAPE,
         {"type": "MeshRenderer", "material": "Game/Materials/Finish"},
@@ -69,12 +77,11 @@ def ring_children(pattern, safe="Game/Pieces/Safe"):
 
 
 def ring(path, pattern):
-    # The trigger covers the space just above the pieces: every descent of the
-    # ball onto the ring enters it once.
+    # The trigger volume is the zones over the pieces: every descent of the
+    # ball onto the ring enters one, a clean drop through a gap none.
     write(path, {"name": path.split("/")[-1], "components": [
         {"type": "GroundSet", "_forcePower": [5.0, -2.0, 0.0], "_torquePower": [1.0, 0.0, 0.0],
-         "_destroyCountdown": 2.0},
-        {"type": "BoxCollider", "isTrigger": True, "size": [5.0, 0.6, 5.0], "center": [0.0, 0.5, 0.0]}],
+         "_destroyCountdown": 2.0}],
         "children": ring_children(pattern)})
     return "Game/" + path
 

@@ -46,7 +46,8 @@ TEST_F(RingSetTest, PointsDropWithEveryEntryOfTheBallDownToOne) {
     engine::SceneObject* probe = MakeProbe();
     engine::SceneObject* crate = MakeCrate({0.0f, 5.0f, kBallZ});
     crate->GetComponent<engine::RigidBody>()->SetUseGravity(false);
-    GroundSet* ring = MakeRing("Points" + std::to_string(index++), 0.0f, {{PieceKind::Safe, 0.0f}});
+    // The piece under the ball's line: entries count in the zone over a piece.
+    GroundSet* ring = MakeRing("Points" + std::to_string(index++), 0.0f, {{PieceKind::Safe, 90.0f}});
     EventLog<int> reports(GroundSet::OnPieceDestroyed);
     Frame();
     for (int i = 0; i < c.ballEntries; ++i) DipInto(probe, 0.0f);
@@ -103,6 +104,7 @@ TEST_F(RingSetTest, ARingThePlayerGotThroughBreaksOnceAndKeepsItsColours) {
   EXPECT_EQ(danger->GetComponent<engine::MeshRenderer>()->GetSharedMaterial(), dangerColour);
   Frames(50);
   EXPECT_EQ(reports.Count(), 1u);
+  EXPECT_EQ(std::get<0>(reports.entries.front()), 4) << "a clean drop through a gap enters no zone: full points";
 }
 
 TEST_F(RingSetTest, ADangerPieceIgnoresAnythingButTheBall) {

@@ -1,0 +1,13 @@
+#include "core/piece_trigger_zone.h"
+
+#include "core/ground_set.h"
+
+namespace Velt::Core {
+
+void PieceTriggerZone::OnTriggerEnter(const engine::TriggerContact& contact) {
+  if (GroundSet* ring = Owner().GetComponentInParent<GroundSet>()) ring->CountEntry(contact);
+}
+
+}  // namespace Velt::Core
+
+ENGINE_REGISTER_TYPE(Velt::Core::PieceTriggerZone, "PieceTriggerZone")
