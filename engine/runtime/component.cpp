@@ -6,6 +6,11 @@ namespace engine {
 
 Component::~Component() = default;
 
+// A component that does not override a frame hook never needs it again.
+void Component::OnUpdate() { Runtime::Current().LeaveFrameHook(*this, FrameHook::Update); }
+void Component::OnLateUpdate() { Runtime::Current().LeaveFrameHook(*this, FrameHook::LateUpdate); }
+void Component::OnPhysicsStep() { Runtime::Current().LeaveFrameHook(*this, FrameHook::PhysicsStep); }
+
 Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
 
 void Component::SetEnabled(bool enabled) {

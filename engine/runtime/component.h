@@ -11,7 +11,11 @@
 //   OnDestroy - once, when it is freed
 //
 // Nothing runs while the object is inactive in the hierarchy or the
-// component is disabled.
+// component is disabled. The per-frame hooks (OnUpdate, OnLateUpdate,
+// OnPhysicsStep) are visited only for components that override them: the
+// base versions take the component off that hook's list the first time they
+// run, so an override must not call the base version.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +31,10 @@ class Transform;
 class TypeInfo;
 
 using RoutineId = uint64_t;
+
+// The hooks the frame loop runs over every component, each from its own list.
+enum class FrameHook { Update, LateUpdate, PhysicsStep };
+inline constexpr size_t kFrameHookCount = 3;
 
 class Component : public Object {
  public:
@@ -61,9 +69,9 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
-  virtual void OnPhysicsStep() {}
+  virtual void OnUpdate();
+  virtual void OnLateUpdate();
+  virtual void OnPhysicsStep();
   virtual void OnContactBegin(const Contact&) {}
   virtual void OnContactEnd(const Contact&) {}
   virtual void OnTriggerEnter(const TriggerContact&) {}
@@ -81,7 +89,9 @@ class Component : public Object {
   bool m_started = false;
   bool m_startQueued = false;
   bool m_destroying = false;
-  size_t m_liveIndex = 0;       // slot in the runtime's component list
+  // Slot in each frame hook's list of the runtime; kNoHookSlot once off it.
+  static constexpr size_t kNoHookSlot = static_cast<size_t>(-1);
+  size_t m_hookSlot[kFrameHookCount] = {kNoHookSlot, kNoHookSlot, kNoHookSlot};
 };
 
 }  // namespace engine

@@ -84,10 +84,10 @@ void Runtime::Step(float realSeconds) {
   t.deltaTime = frameDelta;
 
   RunPendingStarts();
-  ForEachRunning([](Component& c) { c.OnUpdate(); });
+  ForEachRunning(FrameHook::Update, [](Component& c) { c.OnUpdate(); });
   RunRoutines();
   RunInvocations();
-  ForEachRunning([](Component& c) { c.OnLateUpdate(); });
+  ForEachRunning(FrameHook::LateUpdate, [](Component& c) { c.OnLateUpdate(); });
   RunHooks(FramePhase::AfterUpdate);
   EndOfFrame();
   RunHooks(FramePhase::EndOfFrame);
@@ -123,13 +123,35 @@ void Runtime::RunHooks(FramePhase phase) {
 }
 
 template <typename Fn>
-void Runtime::ForEachRunning(Fn&& fn) {
-  // Index loop: components added meanwhile append to m_live and are not
-  // started yet, so they are skipped until their OnStart has run.
-  for (size_t i = 0; i < m_live.size(); ++i) {
-    Component* c = m_live[i];
+void Runtime::ForEachRunning(FrameHook hook, Fn&& fn) {
+  // Index loop: components added meanwhile are appended and are not started
+  // yet, so they are skipped until their OnStart has run.
+  std::vector<Component*>& list = m_hookLists[static_cast<size_t>(hook)];
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
     if (c && c->m_running && c->m_started && !c->m_destroying) fn(*c);
   }
+}
+
+void Runtime::LeaveFrameHook(Component& c, FrameHook hook) {
+  const size_t h = static_cast<size_t>(hook);
+  if (c.m_hookSlot[h] == Component::kNoHookSlot) return;
+  m_hookLists[h][c.m_hookSlot[h]] = nullptr;
+  c.m_hookSlot[h] = Component::kNoHookSlot;
+  m_hookListHoles = true;
+}
+
+void Runtime::LeaveAllFrameHooks(Component& c) {
+  for (size_t h = 0; h < kFrameHookCount; ++h) LeaveFrameHook(c, static_cast<FrameHook>(h));
+}
+
+void Runtime::CompactFrameHookLists() {
+  if (!m_hookListHoles) return;
+  for (size_t h = 0; h < kFrameHookCount; ++h) {
+    std::erase(m_hookLists[h], nullptr);
+    for (size_t i = 0; i < m_hookLists[h].size(); ++i) m_hookLists[h][i]->m_hookSlot[h] = i;
+  }
+  m_hookListHoles = false;
 }
 
 void Runtime::RunPendingStarts() {
@@ -151,7 +173,7 @@ void Runtime::RunPendingStarts() {
 void Runtime::RunFixedStep() {
   m_time.inFixedStep = true;
   m_time.deltaTime = m_time.fixedDeltaTime;
-  ForEachRunning([](Component& c) { c.OnPhysicsStep(); });
+  ForEachRunning(FrameHook::PhysicsStep, [](Component& c) { c.OnPhysicsStep(); });
   RunHooks(FramePhase::PhysicsStep);
   m_time.inFixedStep = false;
 }
@@ -184,8 +206,10 @@ Component* Runtime::AttachComponent(SceneObject& object, const TypeInfo& type) {
   Component* c = component.get();
   c->m_owner = &object;
   c->m_type = &type;
-  c->m_liveIndex = m_live.size();
-  m_live.push_back(c);
+  for (size_t h = 0; h < kFrameHookCount; ++h) {
+    c->m_hookSlot[h] = m_hookLists[h].size();
+    m_hookLists[h].push_back(c);
+  }
   object.m_components.push_back(std::move(component));
   return c;
 }
@@ -271,10 +295,7 @@ void Runtime::DestroyImmediate(SceneObject* object) {
 }
 
 void Runtime::FreeObject(SceneObject* object) {
-  for (const auto& c : object->m_components) {
-    m_live[c->m_liveIndex] = nullptr;
-    m_liveHasHoles = true;
-  }
+  for (const auto& c : object->m_components) LeaveAllFrameHooks(*c);
   object->m_children.clear();
   const size_t index = object->m_runtimeIndex;
   assert(m_objects[index].get() == object && "object table out of step");
@@ -290,8 +311,7 @@ void Runtime::FreeComponent(Component* c) {
   StopRoutinesOf(*c);
   CancelInvoke(*c, {});
   if (c->m_created) c->OnDestroy();
-  m_live[c->m_liveIndex] = nullptr;
-  m_liveHasHoles = true;
+  LeaveAllFrameHooks(*c);
   auto& list = c->m_owner->m_components;
   std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
@@ -505,11 +525,7 @@ void Runtime::EndOfFrame() {
   std::erase_if(m_delayedDestroys, [](const DelayedDestroy& d) { return !d.object; });
   FlushDestroyQueue();
   if (m_scenes.HasPendingLoad()) LoadPendingScene();
-  if (m_liveHasHoles) {
-    std::erase(m_live, nullptr);
-    for (size_t i = 0; i < m_live.size(); ++i) m_live[i]->m_liveIndex = i;
-    m_liveHasHoles = false;
-  }
+  CompactFrameHookLists();
   if (m_objectsHaveHoles) {
     std::erase(m_objects, nullptr);
     for (size_t i = 0; i < m_objects.size(); ++i) m_objects[i]->m_runtimeIndex = i;

@@ -78,6 +78,7 @@ class Runtime {
   // Lifecycle plumbing used by SceneObject, Component and the physics layer.
   void OnActiveChanged(SceneObject& object, bool nowActive);
   void OnComponentEnabledChanged(Component& component);
+  void LeaveFrameHook(Component& component, FrameHook hook);
   void DeliverContactBegin(SceneObject& target, const Contact& contact);
   void DeliverContactEnd(SceneObject& target, const Contact& contact);
   void DeliverTriggerEnter(SceneObject& target, const TriggerContact& contact);
@@ -99,7 +100,9 @@ class Runtime {
 
   void RunPendingStarts();
   void RunFixedStep();
-  template <typename Fn> void ForEachRunning(Fn&& fn);
+  template <typename Fn> void ForEachRunning(FrameHook hook, Fn&& fn);
+  void LeaveAllFrameHooks(Component& component);
+  void CompactFrameHookLists();
   void RunRoutines();
   void RunInvocations();
   void RunHooks(FramePhase phase);
@@ -119,8 +122,10 @@ class Runtime {
   std::vector<std::unique_ptr<SceneObject>> m_objects;  // creation order; null where freed
   size_t m_objectCount = 0;
   bool m_objectsHaveHoles = false;
-  std::vector<Component*> m_live;  // every component, in creation order; null where freed
-  bool m_liveHasHoles = false;
+  // Per frame hook, the components that may override it, in creation order;
+  // null where one left the list (compacted at the end of the frame).
+  std::vector<Component*> m_hookLists[kFrameHookCount];
+  bool m_hookListHoles = false;
   std::vector<Ref<Component>> m_startQueue;
   std::vector<Ref<SceneObject>> m_destroyObjects;
   std::vector<Ref<Component>> m_destroyComponents;

@@ -21,11 +21,12 @@ for _ in $(seq 1 300); do
 done
 window=$(xdotool search --sync --name '^Spindrop$' | head -1)
 
-# The level opens with a hint card; its OK button is at (540, 520) from the
-# window's top left in a 720 x 1280 window. Press and release a moment
+# The level opens with a hint card; its OK button is at (360, 775) from the
+# window's top left in a 720 x 1280 window (the card is laid out for
+# 1080 x 1920 and scaled by the canvas to the window). Press and release a moment
 # apart so they land in different frames even on a busy machine; the card
 # takes half a second of game time to go.
-xdotool mousemove --window "$window" 540 520 mousedown 1
+xdotool mousemove --window "$window" 360 775 mousedown 1
 sleep 0.2
 xdotool mouseup 1
 sleep 2

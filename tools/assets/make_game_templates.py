@@ -46,10 +46,10 @@ def material(path, colour, shader="Lit", colours=None):
 
 # The ring's trigger volume, split over its pieces: a box over the middle of
 # each piece where the ball lands (narrower than the piece, so a ball
-# dropping through a neighbouring gap does not touch it).
-PIECE_ZONE = {"name": "Zone", "position": [1.75, 0.5, 0.0], "components": [
-    {"type": "BoxCollider", "isTrigger": True, "size": [1.3, 0.6, 0.6]},
-    {"type": "PieceTriggerZone"}]}
+# dropping through a neighbouring gap does not touch it). It sits on the
+# piece itself rather than on a child, which would double the tower's objects.
+PIECE_ZONE = [{"type": "BoxCollider", "isTrigger": True, "size": [1.3, 0.6, 0.6], "center": [1.75, 0.5, 0.0]},
+              {"type": "PieceTriggerZone"}]
 
 
 def piece_templates():
@@ -57,12 +57,12 @@ def piece_templates():
         PIECE_SHAPE,
         {"type": "MeshRenderer", "material": "Game/Materials/Safe0"},
         {"type": "MeshCollider"},
-        {"type": "Piece", "_data": "Game/GameData"}], "children": [PIECE_ZONE]})
+        {"type": "Piece", "_data": "Game/GameData"}] + PIECE_ZONE})
     write("Pieces/Danger", {"name": "Danger", "components": [
         PIECE_SHAPE,
         {"type": "MeshRenderer", "material": "Game/Materials/Danger"},
         {"type": "MeshCollider"},
-        {"type": "Obstacle"}], "children": [PIECE_ZONE]})
+        {"type": "Obstacle"}] + PIECE_ZONE})
     write("Pieces/Finish", {"name": "FinishPiece", "components": [
         PIECE_SHAPE,
         {"type": "MeshRenderer", "material": "Game/Materials/Finish"},
