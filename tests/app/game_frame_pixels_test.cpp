@@ -13,6 +13,7 @@
 #include "game_session.h"
 #include "input/screen.h"
 #include "platform/window.h"
+#include "support/offscreen_gl.h"
 #include "render/camera.h"
 #include "render/gl_renderer.h"
 #include "render/mesh_renderer.h"
@@ -58,15 +59,9 @@ Color DangerColourFromItsFile() {
 class GameFramePixels : public testsupport::LevelTest {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::LogSetStderr(false);
-    engine::WindowDef def;
-    def.width = kWidth;
-    def.height = kHeight;
-    def.hidden = true;
-    s_window = engine::Window::Create(def).release();
-    if (s_window)
-      s_renderer = engine::GlRenderer::Create(s_window->ProcLoader(), s_window->Flavor(), kWidth, kHeight).release();
+    const testsupport::OffscreenGl gl = testsupport::OpenOffscreenGl(kWidth, kHeight);
+    s_window = gl.window;
+    s_renderer = gl.renderer;
   }
   // Kept to the end of the process, as in the renderer's own tests: closing
   // the context unloads Mesa, whose leftovers the leak checker then reports.

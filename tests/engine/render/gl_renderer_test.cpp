@@ -7,6 +7,7 @@
 
 #include "input/screen.h"
 #include "platform/window.h"
+#include "support/offscreen_gl.h"
 #include "render/camera.h"
 #include "ui/draw_list.h"
 #include "render/mesh_field.h"
@@ -32,15 +33,9 @@ const Color kBox{0.9f, 0.1f, 0.1f, 1.0f};
 class RenderGl : public testsupport::RuntimeTest {
  protected:
   static void SetUpTestSuite() {
-    // A real GL context with no display; an existing choice (x11 under Xvfb) is kept.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::LogSetStderr(false);
-    engine::WindowDef def;
-    def.width = kWidth;
-    def.height = kHeight;
-    def.hidden = true;
-    s_window = engine::Window::Create(def).release();
-    if (s_window) s_renderer = engine::GlRenderer::Create(s_window->ProcLoader(), s_window->Flavor(), kWidth, kHeight).release();
+    const testsupport::OffscreenGl gl = testsupport::OpenOffscreenGl(kWidth, kHeight);
+    s_window = gl.window;
+    s_renderer = gl.renderer;
   }
   // The window and renderer are kept until the process ends: closing the
   // context unloads Mesa's driver, whose leftover allocations the leak
