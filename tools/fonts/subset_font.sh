@@ -2,7 +2,8 @@
 # Regenerates assets/Fonts/UI.otf: Noto Sans CJK SC cut down to printable
 # ASCII plus every character of tools/fonts/chars.txt, so the game ships a
 # font of tens of kilobytes instead of tens of megabytes. Run it again
-# whenever the game's texts gain characters (append them to chars.txt).
+# whenever the game's texts gain characters: it gathers the characters of
+# game/ and assets/ itself; chars.txt holds any others to keep.
 #
 # Needs Debian's fonts-noto-cjk and fonttools (tools/setup.sh installs both).
 # pyftsubset runs under /usr/bin/python3: another python3 on PATH may lack fontTools.
@@ -16,9 +17,17 @@ out="$root/assets/Fonts/UI.otf"
 
 text=$(mktemp)
 trap 'rm -f "$text"' EXIT
-# Printable ASCII, then the game's characters.
+# Printable ASCII, the characters listed by hand, and every other character
+# the game's sources and authored data use (its texts live in both).
 /usr/bin/python3 -c 'print("".join(chr(c) for c in range(0x20, 0x7F)))' >"$text"
 cat "$here/chars.txt" >>"$text"
+/usr/bin/python3 - "$root" >>"$text" <<'PY'
+import pathlib, sys
+root = pathlib.Path(sys.argv[1])
+files = [p for pattern in ("game/**/*.cpp", "game/**/*.h", "assets/**/*.json") for p in root.glob(pattern)]
+used = {ch for p in files for ch in p.read_text(encoding="utf-8", errors="ignore") if ord(ch) > 0x7E and not ch.isspace()}
+print("".join(sorted(used)))
+PY
 
 # The .notdef outline is kept: it is the box drawn for a character the subset lacks.
 /usr/bin/python3 -m fontTools.subset "$source_font" --font-number="$face" --text-file="$text" \
