@@ -349,17 +349,31 @@ std::vector<SceneObject*> Runtime::RootObjects() const {
   return roots;
 }
 
-SceneObject* Runtime::Find(std::string_view name) const {
-  std::vector<SceneObject*> all;
-  CollectAll(all);
-  for (SceneObject* o : all)
-    if (o->ActiveInHierarchy() && o->Name() == name) return o;
+namespace {
+// The first active object matching, in level order: every root, then every
+// root's children, and so on. Roots such as the ball are found without
+// walking a tower of hundreds of pieces first.
+template <typename Match>
+SceneObject* FindFirstActive(const std::vector<SceneObject*>& roots, Match&& match) {
+  std::vector<SceneObject*> level = roots, next;
+  while (!level.empty()) {
+    for (SceneObject* o : level)
+      if (o->ActiveInHierarchy() && match(*o)) return o;
+    next.clear();
+    for (SceneObject* o : level)
+      if (o->ActiveInHierarchy()) next.insert(next.end(), o->Children().begin(), o->Children().end());
+    level.swap(next);
+  }
   return nullptr;
+}
+}  // namespace
+
+SceneObject* Runtime::Find(std::string_view name) const {
+  return FindFirstActive(RootObjects(), [&](const SceneObject& o) { return o.Name() == name; });
 }
 
 SceneObject* Runtime::FindWithTag(std::string_view tag) const {
-  auto all = FindAllWithTag(tag);
-  return all.empty() ? nullptr : all.front();
+  return FindFirstActive(RootObjects(), [&](const SceneObject& o) { return o.CompareTag(tag); });
 }
 
 std::vector<SceneObject*> Runtime::FindAllWithTag(std::string_view tag) const {

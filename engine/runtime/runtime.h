@@ -67,8 +67,10 @@ class Runtime {
   void DontDestroyOnLoad(SceneObject* object);
 
   // Queries over every live object of the loaded scenes and the survivors.
-  SceneObject* Find(std::string_view name) const;          // active objects only
-  SceneObject* FindWithTag(std::string_view tag) const;    // active objects only
+  // The first active object with that name or tag, roots first, then their
+  // children, level by level.
+  SceneObject* Find(std::string_view name) const;
+  SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
   template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   template <typename T> T* FindObjectOfType(bool includeInactive = false) const;
