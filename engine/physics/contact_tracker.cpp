@@ -59,6 +59,9 @@ void ContactTracker::ReadTick(btDispatcher& dispatcher) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold.getContactPoint(p);
+      // Most points Bullet keeps lie apart, within its breaking distance;
+      // dropped here before their colliders are looked up.
+      if (point.getDistance() > kTouchDistance) continue;
       Collider* c0 = ColliderOf(*manifold.getBody0(), point.m_index0);
       Collider* c1 = ColliderOf(*manifold.getBody1(), point.m_index1);
       if (!c0 || !c1 || c0 == c1 || (c0->m_isTrigger && c1->m_isTrigger)) continue;

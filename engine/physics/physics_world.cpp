@@ -32,6 +32,24 @@ struct WorldLease {
   ~WorldLease() { g_world.reset(); }
 };
 
+// Broadphase filters. Scenery meets only bodies. A trigger has a filter
+// group of its own and meets everything but triggers (a trigger riding a
+// body also meets scenery): a pair of triggers reports nothing
+// (ContactTracker skips it), yet Bullet would test it shape against shape:
+// each flying piece of a broken ring carries its trigger box past the
+// tower's compound of 600 of them.
+struct Filter {
+  int group, mask;
+};
+
+Filter FilterFor(bool trigger, bool onBody) {
+  constexpr int kAll = btBroadphaseProxy::AllFilter;
+  constexpr int kStatic = btBroadphaseProxy::StaticFilter;
+  constexpr int kTrigger = btBroadphaseProxy::SensorTrigger;
+  if (!trigger) return {kStatic, kAll ^ kStatic};
+  return {kTrigger, onBody ? kAll ^ kTrigger : kAll ^ kStatic ^ kTrigger};
+}
+
 btTransform LocalPose(const Vec3& position, const Quat& rotation, const Vec3& bodyPosition, const Quat& bodyRotation) {
   const Quat toBody = glm::inverse(bodyRotation);
   return ToBullet(toBody * (position - bodyPosition), toBody * rotation);
@@ -96,9 +114,16 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   collider.m_inWorld = false;
 }
 
+// BodyFor and GroupFor first look whether the world holds a body or group
+// of that object at all, a few pointer compares, and only then look for the
+// component: every collider of a tower is placed by walking four objects up,
+// twice, and the casts over their components took 12% of building 50 rows.
 RigidBody* PhysicsWorld::BodyFor(const Collider& collider) const {
-  for (const SceneObject* o = &collider.Owner(); o; o = o->Parent())
+  for (const SceneObject* o = &collider.Owner(); o; o = o->Parent()) {
+    const bool held = std::ranges::any_of(m_bodies, [o](const RigidBody* b) { return &b->Owner() == o; });
+    if (!held) continue;
     if (RigidBody* body = o->GetComponent<RigidBody>(); body && body->m_inWorld) return body;
+  }
   return nullptr;
 }
 
@@ -128,10 +153,8 @@ void PhysicsWorld::Place(Collider& collider) {
   // body's own friction and bounciness apply against it.
   object->setFriction(1.0f);
   object->setRestitution(1.0f);
-  // Scenery meets only bodies; a trigger riding a body also meets scenery.
-  const int group = body ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
-  const int mask = body ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
-  m_bullet->world.addCollisionObject(object.get(), group, mask);
+  const Filter filter = FilterFor(collider.m_isTrigger, body != nullptr);
+  m_bullet->world.addCollisionObject(object.get(), filter.group, filter.mask);
   collider.m_standalone = std::move(object);
   m_standalone.push_back(&collider);
 }
@@ -237,9 +260,14 @@ void PhysicsWorld::FreeGroup(SceneryGroup& group) {
 }
 
 SceneryGroup* PhysicsWorld::GroupFor(const Collider& collider) const {
-  for (const SceneObject* o = &collider.Owner(); o; o = o->Parent())
+  auto held = [this](const SceneObject* o) {
+    return std::ranges::any_of(m_groups, [o](const auto& g) { return g->owner && &g->owner->Owner() == o; });
+  };
+  for (const SceneObject* o = &collider.Owner(); o; o = o->Parent()) {
+    if (!held(o)) continue;
     if (const ColliderGroup* group = o->GetComponent<ColliderGroup>(); group && group->m_scenery)
       return group->m_scenery;
+  }
   return nullptr;
 }
 
@@ -275,9 +303,8 @@ void PhysicsWorld::JoinGroup(Collider& collider, SceneryGroup& group) {
 
 void PhysicsWorld::AddPart(SceneryPart& part, const SceneryGroup& group) {
   part.object.setWorldTransform(ToBullet(group.position, group.rotation));
-  // Scenery meets only bodies, as standalone scenery does.
-  m_bullet->world.addCollisionObject(&part.object, btBroadphaseProxy::StaticFilter,
-                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  const Filter filter = FilterFor(&part == &group.triggers, false);
+  m_bullet->world.addCollisionObject(&part.object, filter.group, filter.mask);
   part.inWorld = true;
   part.childrenChanged = part.moved = false;
 }

@@ -109,6 +109,23 @@ TEST_F(PhysicsContactTest, TriggerReportsEnterOnceToBothSidesAndPushesNothing) {
   EXPECT_EQ(atBall->received[0].other, "Volume");
 }
 
+// Two triggers pass through each other without a word: the world does not
+// even test such a pair. The ball itself still meets the zone.
+TEST_F(PhysicsContactTest, TriggerRidingABodyPassesAnotherTriggerUnheard) {
+  SceneObject* zone = MakeBox("Zone", {0, 0, 0}, {4, 1, 4});
+  zone->GetComponent<engine::BoxCollider>()->SetTrigger(true);
+  SceneObject* ball = MakeBall("Ball", {0, 3, 0});
+  SceneObject* sensor = MakeBox("Sensor", {0, 0, 0}, {2, 2, 2}, ball);
+  sensor->GetComponent<engine::BoxCollider>()->SetTrigger(true);
+  ContactRecorder* atZone = Record(zone);
+  ContactRecorder* atSensor = Record(sensor);
+
+  ASSERT_TRUE(StepUntil([&] { return ball->GetTransform().Position().y < -3.0f; }));
+  ASSERT_EQ(atZone->received.size(), 1u);
+  EXPECT_EQ(atZone->received[0].other, "Ball");
+  for (const Received& r : atSensor->received) EXPECT_NE(r.other, "Zone");
+}
+
 // A fully bouncy ball meets the box and leaves it again inside one fixed
 // step cut into several ticks: both events must still arrive, in order.
 TEST_F(PhysicsContactTest, ContactThatBeginsAndEndsWithinOneStepIsReported) {
