@@ -441,6 +441,7 @@ void PhysicsWorld::RefreshGroupMembers(SceneryGroup& group, bool all) {
 }
 
 void PhysicsWorld::RefreshPartBounds(SceneryPart& part) {
+  if (part.inWorld && !part.shape.HasTree()) part.shape.BuildTree();
   if (!part.inWorld || !(part.childrenChanged || part.moved)) return;
   // Only a changed child needs the bounds over all children again: a turn
   // of the whole tower moves the bounds it has.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "physics/bullet_math.h"
+#include "physics/scenery_compound.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class Collider;
 class ColliderGroup;
 
 struct SceneryPart {
-  btCompoundShape shape{true};   // with Bullet's tree over the children
+  SceneryCompound shape;         // its tree over the children made at the first step
   btCollisionObject object;      // user pointer: this part
   std::vector<Collider*> members;  // in the order of shape's children
   bool inWorld = false;
