@@ -6,6 +6,14 @@
 #include "runtime/log.h"
 
 namespace engine {
+namespace {
+// Room for every point up front: pushed one by one, the array grew five
+// times for a ring piece's 16 points, and a tower has 600 pieces.
+class Hull : public btConvexHullShape {
+ public:
+  explicit Hull(size_t points) { m_unscaledPoints.reserve(static_cast<int>(points)); }
+};
+}  // namespace
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& t) {
   DescribeCollider(t);
@@ -18,7 +26,7 @@ void MeshCollider::SetPoints(std::vector<Vec3> points) {
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape() const {
-  auto hull = std::make_unique<btConvexHullShape>();
+  auto hull = std::make_unique<Hull>(m_points.size());
   size_t dropped = 0;
   for (const Vec3& p : m_points) {
     if (std::isfinite(p.x + p.y + p.z)) hull->addPoint(ToBullet(p), false);
