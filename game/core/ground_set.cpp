@@ -1,6 +1,7 @@
 #include "core/ground_set.h"
 
 #include "core/game_sound.h"
+#include "physics/collider.h"
 #include "physics/rigid_body.h"
 #include "render/mesh_renderer.h"
 
@@ -35,6 +36,10 @@ void GroundSet::DestroyPiece(const engine::MaterialRef& targetMat) {
   Owner().SetParent(nullptr, true);
   const std::vector<engine::SceneObject*> pieces = Owner().Children();
   for (engine::SceneObject* piece : pieces) {
+    // The zones over the pieces are the standing ring's trigger volume; on
+    // thrown pieces they would only cost collision tests against the tower.
+    for (engine::Collider* collider : piece->GetComponents<engine::Collider>())
+      if (collider->IsTrigger()) collider->SetEnabled(false);
     auto* body = piece->AddComponent<engine::RigidBody>();
     body->AddRelativeImpulse(_forcePower);
     body->AddRelativeTorqueImpulse(_torquePower);
