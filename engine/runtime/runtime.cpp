@@ -350,21 +350,28 @@ std::vector<SceneObject*> Runtime::RootObjects() const {
 }
 
 namespace {
-// The first active object matching, in level order: every root, then every
-// root's children, and so on. Roots such as the ball are found without
-// walking a tower of hundreds of pieces first.
-template <typename Match>
-SceneObject* FindFirstActive(const std::vector<SceneObject*>& roots, Match&& match) {
+// Active objects in level order (every root, then every root's children, and
+// so on) until `visit` returns true. Roots such as the ball are reached
+// without walking a tower of hundreds of pieces first.
+template <typename Visit>
+void VisitActiveByLevel(const std::vector<SceneObject*>& roots, Visit&& visit) {
   std::vector<SceneObject*> level = roots, next;
   while (!level.empty()) {
-    for (SceneObject* o : level)
-      if (o->ActiveInHierarchy() && match(*o)) return o;
     next.clear();
-    for (SceneObject* o : level)
-      if (o->ActiveInHierarchy()) next.insert(next.end(), o->Children().begin(), o->Children().end());
+    for (SceneObject* o : level) {
+      if (!o->ActiveInHierarchy()) continue;
+      if (visit(*o)) return;
+      next.insert(next.end(), o->Children().begin(), o->Children().end());
+    }
     level.swap(next);
   }
-  return nullptr;
+}
+
+template <typename Match>
+SceneObject* FindFirstActive(const std::vector<SceneObject*>& roots, Match&& match) {
+  SceneObject* found = nullptr;
+  VisitActiveByLevel(roots, [&](SceneObject& o) { return match(o) && (found = &o); });
+  return found;
 }
 }  // namespace
 
@@ -377,10 +384,11 @@ SceneObject* Runtime::FindWithTag(std::string_view tag) const {
 }
 
 std::vector<SceneObject*> Runtime::FindAllWithTag(std::string_view tag) const {
-  std::vector<SceneObject*> all, out;
-  CollectAll(all);
-  for (SceneObject* o : all)
-    if (o->ActiveInHierarchy() && o->CompareTag(tag)) out.push_back(o);
+  std::vector<SceneObject*> out;
+  VisitActiveByLevel(RootObjects(), [&](SceneObject& o) {
+    if (o.CompareTag(tag)) out.push_back(&o);
+    return false;
+  });
   return out;
 }
 

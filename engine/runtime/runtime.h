@@ -67,8 +67,8 @@ class Runtime {
   void DontDestroyOnLoad(SceneObject* object);
 
   // Queries over every live object of the loaded scenes and the survivors.
-  // The first active object with that name or tag, roots first, then their
-  // children, level by level.
+  // Active objects with that name or tag, roots first, then their
+  // children, level by level (Find and FindWithTag stop at the first).
   SceneObject* Find(std::string_view name) const;
   SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game_sound.h"
+#include "audio/game_sound.h"
 #include "core/ground_set.h"
 #include "scene/game_scene.h"
 #include "tween/tweens.h"

@@ -1,6 +1,6 @@
 #include "core/ground_set.h"
 
-#include "core/game_sound.h"
+#include "audio/game_sound.h"
 #include "physics/collider.h"
 #include "physics/rigid_body.h"
 #include "render/mesh_renderer.h"

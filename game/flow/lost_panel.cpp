@@ -1,5 +1,6 @@
 #include "flow/lost_panel.h"
 
+#include "audio/game_sound.h"
 #include "bridge/ad_show.h"
 #include "bridge/client_ide_system.h"
 #include "flow/level_start.h"
@@ -22,7 +23,7 @@ void LostPanel::Init() {
 
 void LostPanel::ShowPanel() {
   BasePanel::ShowPanel();
-  PlaySound("Sounds/Lost");
+  PlayGameSound("Sounds/Lost");
   AdShow::AdLost();
   ClientIdeSystem::Control("onReqOperate", int32_t{4});
 }

@@ -1,5 +1,6 @@
 #include "flow/win_panel.h"
 
+#include "audio/game_sound.h"
 #include "bridge/ad_show.h"
 #include "bridge/client_ide_system.h"
 #include "flow/brawn_spending.h"
@@ -23,7 +24,7 @@ void WinPanel::Init() {
 
 void WinPanel::ShowPanel() {
   BasePanel::ShowPanel();
-  PlaySound("Sounds/Win");
+  PlayGameSound("Sounds/Win");
   BrawnManager& progress = BrawnManager::Instance();
   // Winning an older level unlocks nothing.
   if (progress.tempLevelId >= progress.Levels()) progress.NextLevel();

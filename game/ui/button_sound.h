@@ -1,12 +1,5 @@
 #pragma once
-// The click sound every panel button plays after its action, through the
-// game's audio player when one is running (none in a bare test scene).
-#include <string>
+// The click sound every panel button plays after its action.
+#include "audio/game_sound.h"
 
-#include "audio/bk_music.h"
-
-inline void PlaySound(const std::string& res) {
-  if (BKMusic* music = BKMusic::Instance()) music->PlaySound(res);
-}
-
-inline void PlayButtonSound() { PlaySound("Sounds/Button"); }
+inline void PlayButtonSound() { PlayGameSound("Sounds/Button"); }

@@ -52,9 +52,6 @@ float BallAngle(const engine::SceneObject& ball) {
   return glm::degrees(std::atan2(-p.z, p.x));
 }
 
-Ball* FindBall() { return engine::Runtime::Current().FindObjectOfType<Ball>(); }
-Rotator* FindTower() { return engine::Runtime::Current().FindObjectOfType<Rotator>(); }
-
 // The highest standing ring whose plane is below the ball: where it lands next.
 GroundSet* RingBelow(const Ball& ball, const Rotator& tower) {
   const float y = ball.GetTransform().Position().y;
@@ -69,6 +66,16 @@ GroundSet* RingBelow(const Ball& ball, const Rotator& tower) {
 }
 
 }  // namespace
+
+Ball* Autoplayer::FindBall() const {
+  if (!m_ball) m_ball = engine::Runtime::Current().FindObjectOfType<Ball>();
+  return m_ball.Get();
+}
+
+Rotator* Autoplayer::FindTower() const {
+  if (!m_tower) m_tower = engine::Runtime::Current().FindObjectOfType<Rotator>();
+  return m_tower.Get();
+}
 
 bool Autoplayer::BallInsideARing() const {
   Ball* ball = FindBall();

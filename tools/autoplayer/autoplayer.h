@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/ball.h"
+#include "core/rotator.h"
 #include "runtime/engine.h"
 
 namespace autoplay {
@@ -35,6 +37,10 @@ class Autoplayer {
   // Degrees the tower must turn for the ball to drop through a gap of the
   // ring below it; none when no turn is needed or the ring can't be read.
   std::optional<float> WantedTurn() const;
+  // The level's ball and tower, looked up once per level (the handles
+  // test false after a scene load).
+  Velt::Core::Ball* FindBall() const;
+  Velt::Core::Rotator* FindTower() const;
   bool BallInsideARing() const;
   // Taps away a message card covering the screen; true while busy with it.
   bool DismissMessage();
@@ -42,6 +48,8 @@ class Autoplayer {
   void ContinueDrag();
 
   std::optional<Drag> m_drag;
+  mutable engine::Ref<Velt::Core::Ball> m_ball;
+  mutable engine::Ref<Velt::Core::Rotator> m_tower;
   int m_waitFrames = 0;
 };
 
