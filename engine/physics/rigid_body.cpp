@@ -38,7 +38,9 @@ RigidBody::RigidBody() : m_compound(std::make_unique<btCompoundShape>(true)) {
   // Never sleep: scenery is moved by setting its transform, which wakes
   // nothing, so a sleeping ball would hang in the air over a turned-away piece.
   m_body->setActivationState(DISABLE_DEACTIVATION);
-  m_body->setFlags(m_body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  // No gyroscopic term: a thrown piece keeps spinning about the axis it was
+  // given, and each body's tick is a good deal cheaper without it.
+  m_body->setFlags((m_body->getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
 }
 
 RigidBody::~RigidBody() = default;

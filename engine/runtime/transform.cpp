@@ -10,20 +10,54 @@ Transform* Transform::Parent() const {
 }
 
 Mat4 Transform::LocalMatrix() const {
-  Mat4 m = glm::translate(Mat4(1.0f), m_localPosition);
-  m *= glm::mat4_cast(m_localRotation);
-  return glm::scale(m, m_localScale);
+  // Translation * rotation * scale, written out: the columns are the
+  // rotated axes stretched by the scale.
+  const glm::mat3 r = glm::mat3_cast(m_localRotation);
+  return Mat4(Vec4(r[0] * m_localScale.x, 0.0f), Vec4(r[1] * m_localScale.y, 0.0f), Vec4(r[2] * m_localScale.z, 0.0f),
+              Vec4(m_localPosition, 1.0f));
 }
 
-Mat4 Transform::LocalToWorld() const {
-  const Transform* parent = Parent();
-  return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+bool Transform::WorldCacheFresh() const {
+  if (m_cachedAt == 0) return false;
+  for (const Transform* t = this; t; t = t->Parent())
+    if (t->m_changedAt > m_cachedAt) return false;
+  return true;
 }
 
-Vec3 Transform::Position() const {
-  const Transform* parent = Parent();
-  return parent ? parent->TransformPoint(m_localPosition) : m_localPosition;
+void Transform::RefreshWorldCache() const {
+  if (WorldCacheFresh()) return;
+  if (const Transform* parent = Parent()) {
+    parent->RefreshWorldCache();
+    m_localToWorld = parent->m_localToWorld * LocalMatrix();
+    m_worldRotation = parent->m_worldRotation * m_localRotation;
+    m_lossyScale = parent->m_lossyScale * m_localScale;
+  } else {
+    m_localToWorld = LocalMatrix();
+    m_worldRotation = m_localRotation;
+    m_lossyScale = m_localScale;
+  }
+  m_inverseCached = false;
+  // Good while every transform up the chain keeps a stamp no later than
+  // this; the next change anywhere takes a later one. At stamp 0 (nothing
+  // ever changed) the cache is simply rebuilt each time.
+  m_cachedAt = s_lastStamp;
 }
+
+const Mat4& Transform::LocalToWorld() const {
+  RefreshWorldCache();
+  return m_localToWorld;
+}
+
+const Mat4& Transform::WorldToLocal() const {
+  RefreshWorldCache();
+  if (!m_inverseCached) {
+    m_worldToLocal = glm::inverse(m_localToWorld);
+    m_inverseCached = true;
+  }
+  return m_worldToLocal;
+}
+
+Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
 
 void Transform::SetPosition(const Vec3& world) {
   const Transform* parent = Parent();
@@ -32,8 +66,8 @@ void Transform::SetPosition(const Vec3& world) {
 }
 
 Quat Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent ? parent->Rotation() * m_localRotation : m_localRotation;
+  RefreshWorldCache();
+  return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quat& world) {
@@ -43,12 +77,13 @@ void Transform::SetRotation(const Quat& world) {
 }
 
 Vec3 Transform::LossyScale() const {
-  const Transform* parent = Parent();
-  return parent ? parent->LossyScale() * m_localScale : m_localScale;
+  RefreshWorldCache();
+  return m_lossyScale;
 }
 
 void Transform::NoteChange() {
   ++m_changes;
+  m_changedAt = ++s_lastStamp;
   for (Transform* above = Parent(); above; above = above->Parent()) ++above->m_descendantChanges;
 }
 

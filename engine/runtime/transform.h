@@ -34,8 +34,8 @@ class Transform {
   Vec3 LossyScale() const;
 
   Mat4 LocalMatrix() const;
-  Mat4 LocalToWorld() const;
-  Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+  const Mat4& LocalToWorld() const;
+  const Mat4& WorldToLocal() const;
   Vec3 TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
   Vec3 InverseTransformPoint(const Vec3& world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
   Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
@@ -58,6 +58,12 @@ class Transform {
  private:
   friend class SceneObject;
   void NoteChange();
+  // The world pose is kept until this transform or one above it changes:
+  // physics, scripts and the renderer ask for it many times a frame, and
+  // most objects (a standing ring, a piece under a turning tower between
+  // turns) do not move between those questions.
+  bool WorldCacheFresh() const;
+  void RefreshWorldCache() const;
 
   SceneObject& m_owner;
   Vec3 m_localPosition{0.0f};
@@ -65,6 +71,17 @@ class Transform {
   Vec3 m_localScale{1.0f};
   uint64_t m_changes = 0;
   uint64_t m_descendantChanges = 0;
+
+  // Every change of any transform takes the next stamp; a cache made at
+  // stamp S is good while no transform on the way up has a later one.
+  static inline uint64_t s_lastStamp = 0;
+  uint64_t m_changedAt = 0;
+  mutable uint64_t m_cachedAt = 0;  // 0: not computed yet
+  mutable bool m_inverseCached = false;
+  mutable Mat4 m_localToWorld{1.0f};
+  mutable Mat4 m_worldToLocal{1.0f};
+  mutable Quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable Vec3 m_lossyScale{1.0f};
 };
 
 }  // namespace engine

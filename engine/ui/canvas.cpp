@@ -31,6 +31,15 @@ float Canvas::ScaleFactor() const {
 
 Vec2 Canvas::Size() const { return Screen::Size() / ScaleFactor(); }
 
+void Canvas::OnCreate() { m_creation = ++s_created; }
+
+void Canvas::OnEnable() {
+  const auto later = std::ranges::find_if(s_running, [this](const Canvas* c) { return c->m_creation > m_creation; });
+  s_running.insert(later, this);
+}
+
+void Canvas::OnDisable() { std::erase(s_running, this); }
+
 bool Canvas::IsRoot() const {
   const SceneObject* parent = Owner().Parent();
   return !parent || !parent->GetComponentInParent<Canvas>();

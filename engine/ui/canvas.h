@@ -3,6 +3,9 @@
 // the whole screen in canvas units: screen pixels divided by the scale
 // factor of a CanvasScaler on the same object (1 without one). Canvases
 // with a higher sortOrder are drawn over, and hit before, lower ones.
+#include <cstdint>
+#include <vector>
+
 #include "runtime/component.h"
 #include "runtime/math.h"
 #include "runtime/type_info.h"
@@ -23,6 +26,20 @@ class Canvas : public Component {
   Placement RootPlacement() const;
 
   static void Describe(TypeBuilder<Canvas>& t) { t.Field("sortOrder", &Canvas::sortOrder); }
+
+  // The enabled canvases on active objects, in creation order: every touch
+  // asks the hit test, and searching the whole scene for canvases each time
+  // cost more than the rest of a gameplay frame's scripts together.
+  static const std::vector<Canvas*>& Running() { return s_running; }
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  static inline std::vector<Canvas*> s_running;
+  static inline uint64_t s_created = 0;
+  uint64_t m_creation = 0;
 };
 
 // Scales the canvas with the screen so a layout made for the reference

@@ -31,8 +31,8 @@ void WalkCanvas(Canvas& canvas, const CanvasVisitor& visit) {
 
 std::vector<Canvas*> RootCanvases() {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : Runtime::Current().FindObjectsOfType<Canvas>())
-    if (c->Enabled() && c->IsRoot()) canvases.push_back(c);
+  for (Canvas* c : Canvas::Running())
+    if (c->IsRoot()) canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   return canvases;
