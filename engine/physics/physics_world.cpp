@@ -50,6 +50,17 @@ Filter FilterFor(bool trigger, bool onBody) {
   return {kTrigger, onBody ? kAll ^ kTrigger : kAll ^ kStatic ^ kTrigger};
 }
 
+// Bodies as Bullet files them by default (kinematic ones with the static,
+// which they do not meet), except that debris does not meet debris.
+Filter FilterFor(const RigidBody& body) {
+  constexpr int kAll = btBroadphaseProxy::AllFilter;
+  constexpr int kStatic = btBroadphaseProxy::StaticFilter;
+  constexpr int kDebris = btBroadphaseProxy::DebrisFilter;
+  if (body.IsKinematic()) return {kStatic, kAll ^ kStatic};
+  if (body.IsDebris()) return {kDebris, kAll ^ kDebris ^ btBroadphaseProxy::SensorTrigger};
+  return {btBroadphaseProxy::DefaultFilter, kAll};
+}
+
 btTransform LocalPose(const Vec3& position, const Quat& rotation, const Vec3& bodyPosition, const Quat& bodyRotation) {
   const Quat toBody = glm::inverse(bodyRotation);
   return ToBullet(toBody * (position - bodyPosition), toBody * rotation);
@@ -68,6 +79,10 @@ PhysicsWorld& PhysicsWorld::Current() {
 
 PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<Bullet>()) {
   btDiscreteDynamicsWorld& world = m_bullet->world;
+  // A moving body's broadphase box reaches one half-size ahead along its
+  // motion: a falling piece then leaves its box every few ticks, not every
+  // tick, and each leaving re-sorts the tree and looks for new pairs.
+  m_bullet->broadphase.m_prediction = 1.0f;
   world.setGravity(ToBullet(m_gravity));
   // Hundreds of scenery pieces stand still between turns of the tower; their
   // bounds are refreshed when they move (SyncStandalone), not every tick.
@@ -349,6 +364,7 @@ void PhysicsWorld::AddBody(RigidBody& body) {
   body.m_body->setInterpolationWorldTransform(pose);
   body.m_writtenPosition = t.Position();
   body.m_writtenRotation = t.Rotation();
+  body.m_syncedAtStamp = 0;
   m_bodies.push_back(&body);
   ReplaceAllUnder(body.Owner());
   RefreshBody(body);
@@ -365,7 +381,9 @@ void PhysicsWorld::RefreshBody(RigidBody& body) {
   btRigidBody& rb = *body.m_body;
   if (rb.isInWorld()) m_bullet->world.removeRigidBody(&rb);
   body.ApplySettings(m_gravity);
-  if (body.m_inWorld) m_bullet->world.addRigidBody(&rb);
+  if (!body.m_inWorld) return;
+  const Filter filter = FilterFor(body);
+  m_bullet->world.addRigidBody(&rb, filter.group, filter.mask);
 }
 
 // [SECTION] Fixed step
@@ -452,6 +470,9 @@ void PhysicsWorld::RefreshPartBounds(SceneryPart& part) {
 
 void PhysicsWorld::SyncBody(RigidBody& body) {
   const Transform& t = body.GetTransform();
+  if (body.m_syncedAtStamp != 0 && t.ChangedAtUpChain() <= body.m_syncedAtStamp &&
+      t.DescendantChanges() == body.m_syncedDescendantChanges)
+    return;
   const Vec3 position = t.Position();
   const Quat rotation = t.Rotation();
   btRigidBody& rb = *body.m_body;
@@ -473,6 +494,12 @@ void PhysicsWorld::SyncBody(RigidBody& body) {
                                           LocalPose(pose.position, pose.rotation, position, rotation));
     collider.m_applied = pose;
   }
+  NoteSynced(body);
+}
+
+void PhysicsWorld::NoteSynced(RigidBody& body) {
+  body.m_syncedAtStamp = Transform::LatestStamp();
+  body.m_syncedDescendantChanges = body.GetTransform().DescendantChanges();
 }
 
 void PhysicsWorld::WriteBack(RigidBody& body) {
@@ -485,6 +512,7 @@ void PhysicsWorld::WriteBack(RigidBody& body) {
   // Read back, not the values given: a parent's transform rounds them.
   body.m_writtenPosition = t.Position();
   body.m_writtenRotation = t.Rotation();
+  NoteSynced(body);
 }
 
 void PhysicsWorld::BeforeTick() {

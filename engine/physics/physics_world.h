@@ -89,6 +89,7 @@ class PhysicsWorld {
   void RefreshGroupMembers(SceneryGroup& group, bool all);
   void RefreshPartBounds(SceneryPart& part);
   void SyncBody(RigidBody& body);
+  static void NoteSynced(RigidBody& body);
   void WriteBack(RigidBody& body);
   void BeforeTick();
   void AfterTick();

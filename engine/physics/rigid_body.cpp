@@ -49,6 +49,7 @@ void RigidBody::Describe(TypeBuilder<RigidBody>& t) {
   t.Field("mass", &RigidBody::m_mass)
       .Field("useGravity", &RigidBody::m_useGravity)
       .Field("isKinematic", &RigidBody::m_isKinematic)
+      .Field("isDebris", &RigidBody::m_isDebris)
       .Field("drag", &RigidBody::m_drag)
       .Field("angularDrag", &RigidBody::m_angularDrag)
       .Field("friction", &RigidBody::m_friction)
@@ -74,6 +75,11 @@ void RigidBody::SetKinematic(bool kinematic) {
   m_body->setLinearVelocity(btVector3(0, 0, 0));
   m_body->setAngularVelocity(btVector3(0, 0, 0));
   m_pendingForce = Vec3(0.0f);
+  RefreshInWorld();
+}
+
+void RigidBody::SetDebris(bool debris) {
+  m_isDebris = debris;
   RefreshInWorld();
 }
 

@@ -51,6 +51,11 @@ class RigidBody : public Component {
   void SetFreezePosition(glm::bvec3 axes);
   glm::bvec3 FreezeRotation() const { return {m_freezeRotationX, m_freezeRotationY, m_freezeRotationZ}; }
   void SetFreezeRotation(glm::bvec3 axes);
+  // Debris collides with scenery and other bodies but not with other debris:
+  // the pieces of a broken ring fly apart as they were thrown, each with
+  // only its own impulse, instead of being pried apart by their shared faces.
+  bool IsDebris() const { return m_isDebris; }
+  void SetDebris(bool debris);
 
   Vec3 Velocity() const;
   // Components along frozen axes are dropped.
@@ -83,6 +88,7 @@ class RigidBody : public Component {
   float m_mass = 1.0f;
   bool m_useGravity = true;
   bool m_isKinematic = false;
+  bool m_isDebris = false;
   float m_drag = 0.0f;
   float m_angularDrag = 0.05f;
   float m_friction = 0.5f;
@@ -99,6 +105,10 @@ class RigidBody : public Component {
   Vec3 m_velocityBeforeTick{0.0f};     // for the relative velocity of contacts
   Vec3 m_writtenPosition{0.0f};        // pose last written to the object: a differing
   Quat m_writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};  // pose means code moved it
+  // Transform stamps at the last sync or write-back: while nothing moved
+  // the object, a parent or a child since, there is nothing to sync.
+  uint64_t m_syncedAtStamp = 0;
+  uint64_t m_syncedDescendantChanges = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "runtime/transform.h"
 
+#include <algorithm>
+
 #include "runtime/scene_object.h"
 
 namespace engine {
@@ -57,7 +59,14 @@ const Mat4& Transform::WorldToLocal() const {
   return m_worldToLocal;
 }
 
-Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
+// The pose getters use the kept world matrix when it is still good, and
+// otherwise ask the parent's: most questions are about leaves (a piece, a
+// ring set under the turning tower), whose own matrix nobody else needs.
+Vec3 Transform::Position() const {
+  if (WorldCacheFresh()) return Vec3(m_localToWorld[3]);
+  const Transform* parent = Parent();
+  return parent ? parent->TransformPoint(m_localPosition) : m_localPosition;
+}
 
 void Transform::SetPosition(const Vec3& world) {
   const Transform* parent = Parent();
@@ -66,8 +75,9 @@ void Transform::SetPosition(const Vec3& world) {
 }
 
 Quat Transform::Rotation() const {
-  RefreshWorldCache();
-  return m_worldRotation;
+  if (WorldCacheFresh()) return m_worldRotation;
+  const Transform* parent = Parent();
+  return parent ? parent->Rotation() * m_localRotation : m_localRotation;
 }
 
 void Transform::SetRotation(const Quat& world) {
@@ -77,8 +87,15 @@ void Transform::SetRotation(const Quat& world) {
 }
 
 Vec3 Transform::LossyScale() const {
-  RefreshWorldCache();
-  return m_lossyScale;
+  if (WorldCacheFresh()) return m_lossyScale;
+  const Transform* parent = Parent();
+  return parent ? parent->LossyScale() * m_localScale : m_localScale;
+}
+
+uint64_t Transform::ChangedAtUpChain() const {
+  uint64_t latest = 0;
+  for (const Transform* t = this; t; t = t->Parent()) latest = std::max(latest, t->m_changedAt);
+  return latest;
 }
 
 void Transform::NoteChange() {

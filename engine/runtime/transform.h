@@ -54,6 +54,10 @@ class Transform {
   // whenever that happens to any object below it. Only compare them.
   uint64_t Changes() const { return m_changes; }
   uint64_t DescendantChanges() const { return m_descendantChanges; }
+  // Stamps: every change of any transform takes the next one. A cache made
+  // when LatestStamp() was S is good while ChangedAtUpChain() is at most S.
+  static uint64_t LatestStamp() { return s_lastStamp; }
+  uint64_t ChangedAtUpChain() const;
 
  private:
   friend class SceneObject;
@@ -72,8 +76,6 @@ class Transform {
   uint64_t m_changes = 0;
   uint64_t m_descendantChanges = 0;
 
-  // Every change of any transform takes the next stamp; a cache made at
-  // stamp S is good while no transform on the way up has a later one.
   static inline uint64_t s_lastStamp = 0;
   uint64_t m_changedAt = 0;
   mutable uint64_t m_cachedAt = 0;  // 0: not computed yet

@@ -41,6 +41,7 @@ void GroundSet::DestroyPiece(const engine::MaterialRef& targetMat) {
     for (engine::Collider* collider : piece->GetComponents<engine::Collider>())
       if (collider->IsTrigger()) collider->SetEnabled(false);
     auto* body = piece->AddComponent<engine::RigidBody>();
+    body->SetDebris(true);
     body->AddRelativeImpulse(_forcePower);
     body->AddRelativeTorqueImpulse(_torquePower);
     if (targetMat)

@@ -157,6 +157,50 @@ TEST_F(PhysicsBodyTest, BodiesLeaveTheWorldWhileInactiveOrDisabledAndComeBack) {
   EXPECT_LT(ball->GetTransform().Position().y, hangsAt);
 }
 
+TEST_F(PhysicsBodyTest, ResizingTheBodysObjectOrAChildWithItsColliderResizesTheShapeAtRest) {
+  MakeBox("Floor", {0, -0.5f, 0}, {30, 1, 30});
+  SceneObject* ball = MakeBall("Ball", {0, 0.5f, 0});
+  SceneObject* holder = runtime.CreateObject("Holder");
+  holder->GetTransform().SetPosition({5, 0.5f, 0});
+  holder->AddComponent<RigidBody>();
+  SceneObject* shape = runtime.CreateObject("Shape", holder);
+  shape->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+  Steps(50);  // both at rest: nothing moves them between steps
+
+  ball->GetTransform().SetLocalScale({2, 2, 2});
+  shape->GetTransform().SetLocalScale({3, 3, 3});
+  Steps(100);
+  EXPECT_NEAR(ball->GetTransform().Position().y, 1.0f, 0.05f);
+  EXPECT_NEAR(holder->GetTransform().Position().y, 1.5f, 0.05f);
+}
+
+TEST_F(PhysicsBodyTest, DebrisMeetsSceneryAndOtherBodiesButNeitherDebrisNorTriggers) {
+  MakeBox("Floor", {0, -0.5f, 0}, {30, 1, 30});
+  auto debris = [&](const std::string& name, const Vec3& at) {
+    SceneObject* ball = MakeBall(name, at);
+    ball->GetComponent<RigidBody>()->SetDebris(true);
+    return ball;
+  };
+  // Two pieces of debris in one column: the upper falls through the lower.
+  SceneObject* lower = debris("Lower", {0, 0.5f, 0});
+  SceneObject* upper = debris("Upper", {0, 2.5f, 0});
+  // Debris dropped on an ordinary body lands on it.
+  MakeBall("Body", {5, 0.5f, 0});
+  SceneObject* onBody = debris("OnBody", {5, 2.5f, 0});
+  // Debris falls through a trigger volume unheard, and lands on the floor.
+  SceneObject* volume = MakeBox("Volume", {-5, 3, 0}, {2, 2, 2});
+  volume->GetComponent<engine::BoxCollider>()->SetTrigger(true);
+  ContactRecorder* atVolume = Record(volume);
+  SceneObject* throughVolume = debris("ThroughVolume", {-5, 6, 0});
+
+  Steps(150);
+  EXPECT_NEAR(lower->GetTransform().Position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(upper->GetTransform().Position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(onBody->GetTransform().Position().y, 1.5f, 0.1f);
+  EXPECT_NEAR(throughVolume->GetTransform().Position().y, 0.5f, 0.05f);
+  EXPECT_TRUE(atVolume->received.empty());
+}
+
 TEST_F(PhysicsBodyTest, ForcesImpulsesAndGravityFollowMass) {
   SceneObject* ball = MakeBall("Ball", {0, 0, 0});
   RigidBody* body = ball->GetComponent<RigidBody>();
