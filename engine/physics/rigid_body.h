@@ -51,9 +51,10 @@ class RigidBody : public Component {
   void SetFreezePosition(glm::bvec3 axes);
   glm::bvec3 FreezeRotation() const { return {m_freezeRotationX, m_freezeRotationY, m_freezeRotationZ}; }
   void SetFreezeRotation(glm::bvec3 axes);
-  // Debris collides with scenery and other bodies but not with other debris:
-  // the pieces of a broken ring fly apart as they were thrown, each with
-  // only its own impulse, instead of being pried apart by their shared faces.
+  // Debris collides with scenery and other bodies but not with other debris,
+  // and sets off no trigger volume: the pieces of a broken ring fly apart as
+  // they were thrown, each with only its own impulse, instead of being pried
+  // apart by their shared faces, and no zone they cross hears of them.
   bool IsDebris() const { return m_isDebris; }
   void SetDebris(bool debris);
 

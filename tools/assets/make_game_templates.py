@@ -5,11 +5,15 @@ ring-set templates, the ball, the pillar and the two data assets.
 Rings are twelve 30-degree slots. A pattern names each slot from angle 0
 (the tower's +X) counter-clockwise seen from above: 'S' safe piece,
 'D' danger piece, '.' gap. The ball hangs over slot 3 (angle 90, towards the
-camera) when the tower is unturned. Run it again after changing a pattern:
+camera) when the tower is unturned. Neighbouring slots of one kind become one
+piece of up to three slots (90 degrees): a ring is then four or five pieces
+rather than ten, and when it breaks, four or five bodies fly off instead of
+ten, each a chunk of the ring. Run it again after changing a pattern:
 
     python3 tools/assets/make_game_templates.py
 """
 import json
+import math
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Game"
@@ -26,8 +30,14 @@ EASY = ["SSSSSSSSSS..", "SSSSS.SSSSS.", "SSSSSSSS...S", "SSS..SSSSSSS", "SS..SSS
 MEDIUM = ["SSSSDSSSSS..", "SSDSSSS.SSDS", "SSSSSS..DDSS", "SDSSSSSSS..S", "SSS.SSSDSSS.", "DSSSSS..SSSD"]
 HARD = ["SDSSDSSSDSS.", "DDSSSSDDSS.S", "SSDDDSSS.SSD", "DSDSDSSSSS.S", "SSSDDDDSSS.S", "DSSSDSSS.DSS"]
 
-PIECE_SHAPE = {"type": "RingPieceShape", "innerRadius": 1.0, "outerRadius": 2.5, "thickness": 0.4,
-               "sweep": 30.0, "segments": 6}
+SLOT_SWEEP = 30.0
+MAX_SLOTS_PER_PIECE = 3  # wider, and the convex hull's inner chord would reach past the pillar
+SEGMENTS_PER_SLOT = 6
+
+
+def piece_shape(slots):
+    return {"type": "RingPieceShape", "innerRadius": 1.0, "outerRadius": 2.5, "thickness": 0.4,
+            "sweep": SLOT_SWEEP * slots, "segments": SEGMENTS_PER_SLOT * slots}
 
 
 def write(path, document):
@@ -44,36 +54,62 @@ def material(path, colour, shader="Lit", colours=None):
     return "Game/Materials/" + path
 
 
-# The ring's trigger volume, split over its pieces: a box over the middle of
-# each piece where the ball lands (narrower than the piece, so a ball
-# dropping through a neighbouring gap does not touch it). It sits on the
-# piece itself rather than on a child, which would double the tower's objects.
-PIECE_ZONE = [{"type": "BoxCollider", "isTrigger": True, "size": [1.3, 0.6, 0.6], "center": [1.75, 0.5, 0.0]},
-              {"type": "PieceTriggerZone"}]
+# The ring's trigger volume, split over its slots: a box over the middle of
+# each slot where the ball lands (narrower than the slot, so a ball dropping
+# through a neighbouring gap does not touch it). The boxes sit on the piece
+# itself rather than on children, which would double the tower's objects.
+def slot_zones(slots):
+    zones = []
+    for j in range(slots):
+        angle = math.radians((j - (slots - 1) / 2) * SLOT_SWEEP)
+        centre = [round(1.75 * math.cos(angle), 4), 0.5, round(-1.75 * math.sin(angle), 4) + 0.0]
+        zones.append({"type": "BoxCollider", "isTrigger": True, "size": [1.3, 0.6, 0.6], "center": centre})
+    return zones + [{"type": "PieceTriggerZone"}]
+
+
+def piece_name(kind, slots):
+    return kind if slots == 1 else f"{kind}{slots}"
 
 
 def piece_templates():
-    write("Pieces/Safe", {"name": "Piece", "tag": "Ground", "components": [
-        PIECE_SHAPE,
-        {"type": "MeshRenderer", "material": "Game/Materials/Safe0"},
-        {"type": "MeshCollider"},
-        {"type": "Piece", "_data": "Game/GameData"}] + PIECE_ZONE})
-    write("Pieces/Danger", {"name": "Danger", "components": [
-        PIECE_SHAPE,
-        {"type": "MeshRenderer", "material": "Game/Materials/Danger"},
-        {"type": "MeshCollider"},
-        {"type": "Obstacle"}] + PIECE_ZONE})
-    write("Pieces/Finish", {"name": "FinishPiece", "components": [
-        PIECE_SHAPE,
-        {"type": "MeshRenderer", "material": "Game/Materials/Finish"},
-        {"type": "MeshCollider"}]})
+    for slots in range(1, MAX_SLOTS_PER_PIECE + 1):
+        write("Pieces/" + piece_name("Safe", slots), {"name": "Piece", "tag": "Ground", "components": [
+            piece_shape(slots),
+            {"type": "MeshRenderer", "material": "Game/Materials/Safe0"},
+            {"type": "MeshCollider"},
+            {"type": "Piece", "_data": "Game/GameData"}] + slot_zones(slots)})
+        write("Pieces/" + piece_name("Danger", slots), {"name": "Danger", "components": [
+            piece_shape(slots),
+            {"type": "MeshRenderer", "material": "Game/Materials/Danger"},
+            {"type": "MeshCollider"},
+            {"type": "Obstacle"}] + slot_zones(slots)})
+        write("Pieces/" + piece_name("Finish", slots), {"name": "FinishPiece", "components": [
+            piece_shape(slots),
+            {"type": "MeshRenderer", "material": "Game/Materials/Finish"},
+            {"type": "MeshCollider"}]})
 
 
-def ring_children(pattern, safe="Game/Pieces/Safe"):
+# Runs of one kind, cut into pieces of at most MAX_SLOTS_PER_PIECE slots:
+# (kind, first slot, slot count). Runs do not wrap past slot 11.
+def pieces_of(pattern):
+    pieces, i = [], 0
+    while i < len(pattern):
+        kind = pattern[i]
+        run = 1
+        while i + run < len(pattern) and pattern[i + run] == kind and run < MAX_SLOTS_PER_PIECE:
+            run += 1
+        if kind != ".":
+            pieces.append((kind, i, run))
+        i += run
+    return pieces
+
+
+def ring_children(pattern, safe="Safe"):
     assert len(pattern) == 12 and "." in pattern or pattern == FINISH, pattern
-    kinds = {"S": safe, "D": "Game/Pieces/Danger"}
-    return [{"template": kinds[slot], "name": f"Slot{i}", "rotation": [0, i * 30, 0]}
-            for i, slot in enumerate(pattern) if slot != "."]
+    kinds = {"S": safe, "D": "Danger"}
+    return [{"template": "Game/Pieces/" + piece_name(kinds[kind], slots), "name": f"Slot{first}",
+             "rotation": [0, (first + (slots - 1) / 2) * SLOT_SWEEP, 0]}
+            for kind, first, slots in pieces_of(pattern)]
 
 
 def ring(path, pattern):
@@ -107,7 +143,7 @@ def main():
     write("Rings/Finish", {"name": "Finish", "components": [
         {"type": "FinishSet"},
         {"type": "BoxCollider", "isTrigger": True, "size": [5.0, 1.0, 5.0], "center": [0.0, 0.7, 0.0]}],
-        "children": ring_children(FINISH, safe="Game/Pieces/Finish")})
+        "children": ring_children(FINISH, safe="Finish")})
 
     # The column: the tower scales the root to its height; the mesh is a
     # cylinder two units tall, slimmer than the rings' inner edge.

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "core/ball.h"
 #include "core/finish_set.h"
 #include "core/ground_set.h"
+#include "core/ring_piece_shape.h"
 #include "core/rotator.h"
 #include "input/input.h"
 #include "input/screen.h"
@@ -25,7 +27,6 @@ using Velt::Core::Ball;
 using Velt::Core::GroundSet;
 using Velt::Core::Rotator;
 
-constexpr float kPieceHalfSweep = 15.0f;  // ring pieces are 30-degree sectors
 // The ball's half-width seen from the axis plus a little: closer to a
 // piece's edge than this it would clip the edge. The ball's collider grows
 // with its stretch when it falls fast (radius up to 0.33 at 1.75 from the
@@ -100,21 +101,26 @@ std::optional<float> Autoplayer::WantedTurn() const {
   // to the nearest edge between piece and gap, and the piece it is over.
   struct Under {
     float edgeDistance = 180.0f;
-    engine::SceneObject* piece = nullptr;
+    bool onPiece = false;
   };
+  // Each piece as the angle of its middle and half its width.
+  struct Span {
+    float middle, halfSweep;
+  };
+  std::vector<Span> spans;
+  for (engine::SceneObject* piece : ring->Owner().Children())
+    if (const auto* shape = piece->GetComponent<Velt::Core::RingPieceShape>())
+      spans.push_back({YawOfX(*piece), shape->sweep * 0.5f});
   auto under = [&](float turn) {
-    Under u;
-    for (engine::SceneObject* piece : ring->Owner().Children()) {
-      const float offset = std::fabs(Wrap180(ballAngle - (YawOfX(*piece) + turn)));
-      if (offset < kPieceHalfSweep) u.piece = piece;
-    }
-    // Sample both sides for the nearest change between covered and open.
     auto covered = [&](float angle) {
-      for (engine::SceneObject* piece : ring->Owner().Children())
-        if (std::fabs(Wrap180(angle - (YawOfX(*piece) + turn))) < kPieceHalfSweep) return true;
+      for (const Span& span : spans)
+        if (std::fabs(Wrap180(angle - (span.middle + turn))) < span.halfSweep) return true;
       return false;
     };
-    const bool here = u.piece != nullptr;
+    Under u;
+    u.onPiece = covered(ballAngle);
+    // Sample both sides for the nearest change between covered and open.
+    const bool here = u.onPiece;
     for (float d = 0.5f; d <= kEdgeMargin; d += 0.5f) {
       if (covered(ballAngle + d) != here || covered(ballAngle - d) != here) {
         u.edgeDistance = d;
@@ -128,7 +134,7 @@ std::optional<float> Autoplayer::WantedTurn() const {
   auto good = [&](float turn) {
     const Under u = under(turn);
     if (u.edgeDistance < kEdgeMargin) return false;
-    return !u.piece || ball->_onPower;
+    return !u.onPiece || ball->_onPower;
   };
   if (good(0.0f)) return std::nullopt;
   for (int step = 1; step <= 180; ++step)
