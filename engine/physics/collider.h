@@ -6,6 +6,7 @@
 //
 // The shape takes its object's world scale; authored sizes are in the
 // object's own units, centred on `center`.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -80,6 +81,7 @@ class Collider : public Component {
   std::unique_ptr<btCollisionObject> m_standalone;  // static scenery and triggers
   RigidBody* m_body = nullptr;
   SceneryGroup* m_group = nullptr;  // the ColliderGroup whose compound holds it
+  size_t m_groupIndex = 0;          // its child index in that compound
   uint64_t m_chainChanges = 0;      // its transforms' change counts up to the group's object
   // Last pose given to Bullet, to skip unchanged scenery: in world space, or
   // relative to the group's object for a group's child.

@@ -310,6 +310,7 @@ void PhysicsWorld::JoinGroup(Collider& collider, SceneryGroup& group) {
   collider.m_chainChanges = ChainChanges(collider, group);
   collider.m_shape->setLocalScaling(ToBullet(collider.m_applied.scaling));
   part.shape.addChildShape(ToBullet(collider.m_applied.position, collider.m_applied.rotation), collider.m_shape.get());
+  collider.m_groupIndex = part.members.size();
   part.members.push_back(&collider);
   collider.m_group = &group;
   if (part.inWorld) part.childrenChanged = true;
@@ -326,22 +327,16 @@ void PhysicsWorld::AddPart(SceneryPart& part, const SceneryGroup& group) {
 
 void PhysicsWorld::LeaveGroup(Collider& collider) {
   SceneryGroup& group = *collider.m_group;
-  // Searched from the end: a collider given its points right after it was
-  // added leaves again at once (the whole tower would otherwise cost the
-  // square of its pieces to build). Both parts: SetTrigger changes the flag
-  // before the collider leaves.
-  auto find = [&collider](const std::vector<Collider*>& list) {
-    return std::find(list.rbegin(), list.rend(), &collider);
-  };
-  const bool inSolid = find(group.solid.members) != group.solid.members.rend();
-  SceneryPart& part = inSolid ? group.solid : group.triggers;
+  // Either part: SetTrigger changes the flag before the collider leaves.
+  const size_t index = collider.m_groupIndex;
+  auto holds = [&](const SceneryPart& p) { return index < p.members.size() && p.members[index] == &collider; };
+  SceneryPart& part = holds(group.solid) ? group.solid : group.triggers;
+  assert(holds(part) && "collider not at its index in its group; joined behind the world's back?");
   auto& list = part.members;
-  const auto it = find(list);
-  assert(it != list.rend() && "collider not in its group's list; joined behind the world's back?");
-  const auto index = static_cast<size_t>(list.rend() - it - 1);
   // Bullet moves the last child into the freed slot; the list does the same.
   part.shape.removeChildShapeByIndex(static_cast<int>(index));
   list[index] = list.back();
+  list[index]->m_groupIndex = index;
   list.pop_back();
   collider.m_group = nullptr;
   if (list.empty()) {
@@ -447,6 +442,7 @@ void PhysicsWorld::RefreshGroupMembers(SceneryGroup& group, bool all) {
       const Collider::ScenePose pose = PoseInGroup(collider, group);
       if (pose.scaling != collider.m_applied.scaling) collider.m_shape->setLocalScaling(ToBullet(pose.scaling));
       part->shape.updateChildTransform(static_cast<int>(i), ToBullet(pose.position, pose.rotation), false);
+      part->shape.GrowBoundsOver(static_cast<int>(i));
       collider.m_applied = pose;
       collider.m_chainChanges = chain;
       part->childrenChanged = true;
@@ -461,9 +457,10 @@ void PhysicsWorld::RefreshGroupMembers(SceneryGroup& group, bool all) {
 void PhysicsWorld::RefreshPartBounds(SceneryPart& part) {
   if (part.inWorld && !part.shape.HasTree()) part.shape.BuildTree();
   if (!part.inWorld || !(part.childrenChanged || part.moved)) return;
-  // Only a changed child needs the bounds over all children again: a turn
-  // of the whole tower moves the bounds it has.
-  if (part.childrenChanged) part.shape.recalculateLocalAabb();
+  // The compound's own bounds only ever grow (with each child that joins or
+  // moves): bounds left too wide after children leave cost nothing but a
+  // broadphase pair, while taking them again over every child, each time a
+  // passed ring leaves a tall tower, grew with the tower's height.
   m_bullet->world.updateSingleAabb(&part.object);
   part.childrenChanged = part.moved = false;
 }

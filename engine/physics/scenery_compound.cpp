@@ -23,4 +23,12 @@ void SceneryCompound::BuildTree() {
   }
 }
 
+void SceneryCompound::GrowBoundsOver(int childIndex) {
+  const btCompoundShapeChild& child = m_children[childIndex];
+  btVector3 min, max;
+  child.m_childShape->getAabb(child.m_transform, min, max);
+  m_localAabbMin.setMin(min);
+  m_localAabbMax.setMax(max);
+}
+
 }  // namespace engine

@@ -14,6 +14,9 @@ class SceneryCompound : public btCompoundShape {
   bool HasTree() const { return m_dynamicAabbTree != nullptr; }
   // From here on Bullet keeps the tree up to date as children change.
   void BuildTree();
+  // Widens the compound's bounds to take in a child that moved or changed
+  // size (Bullet's own recalculation walks every child).
+  void GrowBoundsOver(int childIndex);
 };
 
 }  // namespace engine
