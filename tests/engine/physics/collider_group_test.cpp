@@ -120,6 +120,29 @@ TEST_F(PhysicsColliderGroupSceneTest, ChildMovedInsideTheGroupIsHitWhereItNowIs)
   EXPECT_EQ(atBall->Count("begin"), 1u);
 }
 
+// Leaving moves the group's last child into the freed place; the next one
+// to leave must still take out its own shape, wherever it was moved.
+TEST_F(PhysicsColliderGroupSceneTest, ChildrenLeavingInAnyOrderTakeOutTheirOwnShapes) {
+  SceneObject* tower = MakeGroupedTower();
+  std::vector<SceneObject*> platforms;
+  for (int i = 0; i < 4; ++i)
+    platforms.push_back(MakeBox("Platform" + std::to_string(i), {3.0f * static_cast<float>(i), 0, 0},
+                                {1, 0.2f, 1}, tower));
+  Steps(1);
+  runtime.DestroyImmediate(platforms[0]);  // the last moves into its place
+  runtime.DestroyImmediate(platforms[3]);  // from there
+  ASSERT_EQ(World().GroupedColliderCount(), 2u);
+  std::vector<SceneObject*> balls;
+  for (int i = 0; i < 4; ++i) balls.push_back(MakeBall("Ball" + std::to_string(i), {3.0f * static_cast<float>(i), 1, 0}));
+  Steps(50);
+  const bool standing[] = {false, true, true, false};
+  for (int i = 0; i < 4; ++i) {
+    const float y = balls[static_cast<size_t>(i)]->GetTransform().Position().y;
+    if (standing[i]) EXPECT_NEAR(y, 0.6f, 0.02f) << "ball over platform " << i;
+    else EXPECT_LT(y, 0.0f) << "ball over removed platform " << i;
+  }
+}
+
 TEST_F(PhysicsColliderGroupSceneTest, ChildTakenOutOfTheGroupNoLongerTurnsWithIt) {
   SceneObject* tower = MakeGroupedTower();
   SceneObject* platform = MakeBox("Platform", {2, 0, 0}, {1, 0.2f, 1}, tower);
