@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class CompiledTemplate;
+
 // Base of editor-authored data objects shared by reference (tuning tables,
 // colour lists). A value changed at run time is seen by every holder.
 class DataAsset {
@@ -57,6 +59,10 @@ class Resources {
   static std::shared_ptr<T> LoadAsset(std::string_view resourcePath);
 
  private:
+  static std::shared_ptr<const nlohmann::json> ReadJson(std::string_view resourcePath, bool reportProblems);
+  // The compiled form of a template, made on first use; null for one the
+  // builder must build (missing, with authoring mistakes, or nested too deep).
+  static std::shared_ptr<const CompiledTemplate> CompiledFor(std::string_view templatePath);
   static std::shared_ptr<DataAsset> FindCachedAsset(std::string_view path);
   static void CacheAsset(std::string path, std::shared_ptr<DataAsset> asset);
   static bool ReadAssetFields(void* asset, const TypeInfo& type, const nlohmann::json& doc, std::string_view path);
@@ -73,6 +79,12 @@ template <>
 struct FieldCodec<TemplateRef> {
   static bool Read(const nlohmann::json& v, TemplateRef& out, LoadContext& context);
 };
+
+// A template's path and a data asset held by reference read the same each
+// time (assets are cached by path; a cleared cache also drops every kept value).
+template <> struct ReusableFieldValue<TemplateRef> : std::true_type {};
+template <typename T>
+struct ReusableFieldValue<std::shared_ptr<T>> : std::is_base_of<DataAsset, T> {};
 
 template <typename T>
 struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+// Nested template instances deeper than this are refused: a template that
+// includes itself stops here.
+inline constexpr int kMaxTemplateNesting = 32;
+
 class TemplateBuilder {
  public:
   TemplateBuilder();
