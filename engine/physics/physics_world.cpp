@@ -260,26 +260,15 @@ void PhysicsWorld::FreeGroup(SceneryGroup& group) {
 }
 
 SceneryGroup* PhysicsWorld::GroupFor(const Collider& collider) const {
+  auto held = [this](const SceneObject* o) {
+    return std::ranges::any_of(m_groups, [o](const auto& g) { return g->owner && &g->owner->Owner() == o; });
+  };
   for (const SceneObject* o = &collider.Owner(); o; o = o->Parent()) {
-    const auto held =
-        std::ranges::find_if(m_groups, [o](const auto& g) { return g->owner && &g->owner->Owner() == o; });
-    if (held == m_groups.end()) continue;
-    if (SceneryGroup* group = FirstGroupOn(*o, *(*held)->owner)) return group;
+    if (!held(o)) continue;
+    if (const ColliderGroup* group = o->GetComponent<ColliderGroup>(); group && group->m_scenery)
+      return group->m_scenery;
   }
   return nullptr;
-}
-
-// The scenery of the object's first ColliderGroup, as GetComponent finds it.
-// Nearly always that is the enabled one the world holds, which a compare of
-// types over the components confirms; the casts of GetComponent over a
-// tower's components were a tenth of placing its pieces.
-SceneryGroup* PhysicsWorld::FirstGroupOn(const SceneObject& object, const ColliderGroup& held) {
-  for (const auto& c : object.Components()) {
-    if (c.get() == &held) return held.m_scenery;
-    if (&c->Type() == &held.Type()) break;  // another of its kind comes first
-  }
-  const ColliderGroup* group = object.GetComponent<ColliderGroup>();
-  return group ? group->m_scenery : nullptr;
 }
 
 Collider::ScenePose PhysicsWorld::PoseInGroup(const Collider& collider, const SceneryGroup& group) const {

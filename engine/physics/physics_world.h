@@ -75,7 +75,6 @@ class PhysicsWorld {
   void AddGroup(ColliderGroup& group);
   void RemoveGroup(ColliderGroup& group);
   SceneryGroup* GroupFor(const Collider& collider) const;
-  static SceneryGroup* FirstGroupOn(const SceneObject& object, const ColliderGroup& held);
   void ReplaceAllUnder(SceneObject& root);
   void FreeGroup(SceneryGroup& group);
   void JoinGroup(Collider& collider, SceneryGroup& group);

@@ -34,6 +34,7 @@ class Compiler {
     out.instanceOf = m_nested(path.get<std::string>());
     if (!out.instanceOf) return false;
     m_out.nesting = std::max(m_out.nesting, out.instanceOf->nesting + 1);
+    m_out.components += out.instanceOf->components;
     if (const auto name = def.find("name"); name != def.end() && name->is_string()) out.name = name->get<std::string>();
     return Settings(def, out) && Components(def, out, true) && Children(def, out, false);
   }
@@ -65,7 +66,7 @@ class Compiler {
     return true;
   }
 
-  static bool Components(const json& def, CompiledObject& out, bool onInstance) {
+  bool Components(const json& def, CompiledObject& out, bool onInstance) {
     const auto list = def.find("components");
     if (list == def.end()) return true;
     if (!list->is_array()) return false;
@@ -73,6 +74,7 @@ class Compiler {
       if (!cdef.is_object() || !cdef.contains("type") || !cdef["type"].is_string()) return false;
       const TypeInfo* type = TypeRegistry::Find(cdef["type"].get<std::string>());
       if (!type || !type->createComponent) return false;
+      ++m_out.components;
       CompiledComponent& component = out.components.emplace_back();
       component.type = type;
       component.onInstance = onInstance;

@@ -57,6 +57,7 @@ class CompiledTemplate {
   CompiledObject root;
   std::vector<std::string> ids;  // the "#id" names of its objects, by slot
   int nesting = 0;               // the longest chain of nested instances in it
+  size_t components = 0;         // component entries in it and its nested templates
 };
 
 // The compiled form of a nested template by resource path, or null.

@@ -46,6 +46,8 @@ TemplateInstancer::TemplateInstancer() = default;
 TemplateInstancer::~TemplateInstancer() = default;
 
 SceneObject* TemplateInstancer::Instantiate(const CompiledTemplate& compiled, SceneObject* parent) {
+  m_fields.reserve(compiled.components);
+  m_created.reserve(compiled.components);
   SceneObject* root = MakeTemplate(compiled, parent);
   Finish();
   return root;
@@ -65,6 +67,7 @@ SceneObject* TemplateInstancer::MakeObject(const CompiledObject& def, SceneObjec
     if (def.name) object->SetName(*def.name);
   } else {
     object = Runtime::Current().CreateObject(*def.name, parent);
+    object->ReserveComponents(def.components.size());
   }
   if (def.tag) object->SetTag(*def.tag);
   if (def.idSlot >= 0) context.SetId(def.idSlot, object);
