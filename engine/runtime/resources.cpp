@@ -114,6 +114,11 @@ bool Resources::Exists(std::string_view resourcePath) {
 }
 
 SceneObject* Resources::Instantiate(std::string_view templatePath, SceneObject* parent) {
+  return Instantiate(templatePath, parent, {});
+}
+
+SceneObject* Resources::Instantiate(std::string_view templatePath, SceneObject* parent,
+                                    const std::function<void(SceneObject&)>& place) {
   auto doc = LoadJson(templatePath);
   if (!doc) {
     LogError("resources", "cannot instantiate missing template '" + std::string(templatePath) + "'");
@@ -122,9 +127,10 @@ SceneObject* Resources::Instantiate(std::string_view templatePath, SceneObject* 
   // Held while building: a creation hook may clear the cache.
   if (const std::shared_ptr<const CompiledTemplate> compiled = CompiledFor(templatePath)) {
     TemplateInstancer instancer;
-    return instancer.Instantiate(*compiled, parent);
+    return instancer.Instantiate(*compiled, parent, place);
   }
-  return Instantiate(*doc, templatePath, parent);
+  TemplateBuilder builder;
+  return builder.BuildTemplate(*doc, templatePath, parent, place);
 }
 
 std::shared_ptr<const CompiledTemplate> Resources::CompiledFor(std::string_view templatePath) {

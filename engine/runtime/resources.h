@@ -11,6 +11,7 @@
 // template: its name, transform and activity replace the template's, its
 // "components" entries set fields on the instance's components of that type
 // (or add the component when there is none), and its "children" are added.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,12 @@ class Resources {
   // Instantiates a template under `parent`, not keeping world position.
   // A missing or broken template is reported and yields null.
   static SceneObject* Instantiate(std::string_view templatePath, SceneObject* parent = nullptr);
+  // The same, with `place` run on the new root once its objects exist and
+  // before any of their components is created: its colliders then join the
+  // physics world where they stay, instead of all being moved again at the
+  // next step (a tower's rows are placed after they are made).
+  static SceneObject* Instantiate(std::string_view templatePath, SceneObject* parent,
+                                  const std::function<void(SceneObject&)>& place);
   static SceneObject* Instantiate(const nlohmann::json& document, std::string_view sourceName,
                                   SceneObject* parent = nullptr);
   // Creates the objects of a scene file into the active scene.
@@ -73,6 +80,9 @@ struct TemplateRef {
   std::string path;
   explicit operator bool() const { return !path.empty(); }
   SceneObject* Instantiate(SceneObject* parent = nullptr) const { return Resources::Instantiate(path, parent); }
+  SceneObject* Instantiate(SceneObject* parent, const std::function<void(SceneObject&)>& place) const {
+    return Resources::Instantiate(path, parent, place);
+  }
 };
 
 template <>

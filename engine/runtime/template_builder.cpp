@@ -57,11 +57,13 @@ class TemplateBuilder::Context : public LoadContext {
 TemplateBuilder::TemplateBuilder() = default;
 TemplateBuilder::~TemplateBuilder() = default;
 
-SceneObject* TemplateBuilder::BuildTemplate(const json& document, std::string_view sourceName, SceneObject* parent) {
+SceneObject* TemplateBuilder::BuildTemplate(const json& document, std::string_view sourceName, SceneObject* parent,
+                                            const std::function<void(SceneObject&)>& place) {
   auto& context = *m_contexts.emplace_back(std::make_unique<Context>(std::string(sourceName)));
   SceneObject* root = BuildObject(document, parent, context, 0);
   if (!root) return nullptr;
   context.AddRoot(root);
+  if (place) place(*root);
   Finish();
   return root;
 }

@@ -45,10 +45,12 @@ class TemplateInstancer::Context : public LoadContext {
 TemplateInstancer::TemplateInstancer() = default;
 TemplateInstancer::~TemplateInstancer() = default;
 
-SceneObject* TemplateInstancer::Instantiate(const CompiledTemplate& compiled, SceneObject* parent) {
+SceneObject* TemplateInstancer::Instantiate(const CompiledTemplate& compiled, SceneObject* parent,
+                                            const std::function<void(SceneObject&)>& place) {
   m_fields.reserve(compiled.components);
   m_created.reserve(compiled.components);
   SceneObject* root = MakeTemplate(compiled, parent);
+  if (place) place(*root);
   Finish();
   return root;
 }

@@ -4,6 +4,7 @@
 // the fields (references may point at objects made later), then run the
 // creation hooks in tree order.
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,10 @@ class TemplateInstancer {
  public:
   TemplateInstancer();
   ~TemplateInstancer();
-  SceneObject* Instantiate(const CompiledTemplate& compiled, SceneObject* parent);
+  // `place`, when given, runs on the root before the fields are set and the
+  // creation hooks run.
+  SceneObject* Instantiate(const CompiledTemplate& compiled, SceneObject* parent,
+                           const std::function<void(SceneObject&)>& place = {});
 
  private:
   class Context;
