@@ -8,12 +8,11 @@
 // build as before.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "runtime/math.h"
 #include "runtime/type_info.h"
@@ -65,7 +64,8 @@ using CompiledTemplateLookup = std::function<std::shared_ptr<const CompiledTempl
 
 // Null when the document holds anything TemplateBuilder would report or
 // refuse, or nests deeper than TemplateBuilder allows. Logs nothing.
-std::shared_ptr<const CompiledTemplate> CompileTemplate(std::string path, std::shared_ptr<const nlohmann::json> document,
+std::shared_ptr<const CompiledTemplate> CompileTemplate(std::string path,
+                                                        std::shared_ptr<const nlohmann::json> document,
                                                         const CompiledTemplateLookup& nested);
 
 }  // namespace engine

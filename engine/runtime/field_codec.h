@@ -148,12 +148,18 @@ struct FieldCodec<std::vector<M>> {
 // sprites or clips (their codecs make or look up resources at each read).
 template <typename M>
 struct ReusableFieldValue : std::bool_constant<std::is_arithmetic_v<M> || std::is_enum_v<M>> {};
-template <> struct ReusableFieldValue<std::string> : std::true_type {};
-template <> struct ReusableFieldValue<Vec2> : std::true_type {};
-template <> struct ReusableFieldValue<Vec3> : std::true_type {};
-template <> struct ReusableFieldValue<Vec4> : std::true_type {};
-template <> struct ReusableFieldValue<Color> : std::true_type {};
-template <typename M> struct ReusableFieldValue<std::vector<M>> : ReusableFieldValue<M> {};
+template <>
+struct ReusableFieldValue<std::string> : std::true_type {};
+template <>
+struct ReusableFieldValue<Vec2> : std::true_type {};
+template <>
+struct ReusableFieldValue<Vec3> : std::true_type {};
+template <>
+struct ReusableFieldValue<Vec4> : std::true_type {};
+template <>
+struct ReusableFieldValue<Color> : std::true_type {};
+template <typename M>
+struct ReusableFieldValue<std::vector<M>> : ReusableFieldValue<M> {};
 
 template <typename T>
 template <typename M>

@@ -80,8 +80,8 @@ std::shared_ptr<const nlohmann::json> Resources::ReadJson(std::string_view resou
   auto file = FindFile(resourcePath, ".json");
   if (!file) {
     if (reportProblems)
-      LogError("resources", "no resource '" + std::string(resourcePath) + "' (looked for " +
-                                std::string(resourcePath) + ".json in the asset folders)");
+      LogError("resources", "no resource '" + std::string(resourcePath) + "' (looked for " + std::string(resourcePath) +
+                                ".json in the asset folders)");
     return nullptr;
   }
   std::ifstream in(*file, std::ios::binary);
@@ -142,9 +142,8 @@ std::shared_ptr<const CompiledTemplate> Resources::CompiledFor(std::string_view 
   cache.emplace(std::string(templatePath), nullptr);
   std::shared_ptr<const CompiledTemplate> compiled;
   if (auto doc = ReadJson(templatePath, false))
-    compiled = CompileTemplate(std::string(templatePath), std::move(doc), [](std::string_view nested) {
-      return CompiledFor(nested);
-    });
+    compiled = CompileTemplate(std::string(templatePath), std::move(doc),
+                               [](std::string_view nested) { return CompiledFor(nested); });
   if (auto it = cache.find(templatePath); it != cache.end()) it->second = compiled;
   return compiled;
 }

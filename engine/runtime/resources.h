@@ -92,7 +92,8 @@ struct FieldCodec<TemplateRef> {
 
 // A template's path and a data asset held by reference read the same each
 // time (assets are cached by path; a cleared cache also drops every kept value).
-template <> struct ReusableFieldValue<TemplateRef> : std::true_type {};
+template <>
+struct ReusableFieldValue<TemplateRef> : std::true_type {};
 template <typename T>
 struct ReusableFieldValue<std::shared_ptr<T>> : std::is_base_of<DataAsset, T> {};
 
