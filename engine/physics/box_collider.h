@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
  public:
   static void Describe(TypeBuilder<BoxCollider>& t);
 

@@ -16,7 +16,7 @@ namespace engine {
 
 struct SceneryGroup;
 
-class ColliderGroup : public Component {
+class ColliderGroup final : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -12,6 +12,28 @@ namespace {
 class Hull : public btConvexHullShape {
  public:
   explicit Hull(size_t points) { m_unscaledPoints.reserve(static_cast<int>(points)); }
+
+  // Bullet finds a hull's bounds by searching it for its furthest point in
+  // six directions, and again at every scaling: the two searches were a
+  // third of placing a tower's pieces. The furthest point along an axis is
+  // the one with the largest scaled coordinate, so one pass over the scaled
+  // points gives the same numbers.
+  void setLocalScaling(const btVector3& scaling) override {
+    m_localScaling = scaling;
+    UpdateBounds();
+  }
+
+  void UpdateBounds() {
+    btVector3 min = getScaledPoint(0);
+    btVector3 max = min;
+    for (int i = 1; i < getNumPoints(); ++i) {
+      const btVector3 p = getScaledPoint(i);
+      min.setMin(p);
+      max.setMax(p);
+    }
+    const btVector3 margin(getMargin(), getMargin(), getMargin());
+    setCachedLocalAabb(min - margin, max + margin);
+  }
 };
 }  // namespace
 
@@ -41,7 +63,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape() const {
   // Bullet grows a hull by its margin (0.04 by default); the authored points
   // are the surface the game expects the ball to land on.
   hull->setMargin(0.0f);
-  hull->recalcLocalAabb();
+  hull->UpdateBounds();
   return hull;
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class MeshCollider : public Collider {
+class MeshCollider final : public Collider {
  public:
   static void Describe(TypeBuilder<MeshCollider>& t);
 

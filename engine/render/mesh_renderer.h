@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class MeshRenderer : public RendererComponent {
+class MeshRenderer final : public RendererComponent {
  public:
   MeshRef mesh;
 

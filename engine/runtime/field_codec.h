@@ -142,12 +142,39 @@ struct FieldCodec<std::vector<M>> {
   }
 };
 
+// Field types whose good read gives the same value every time from the same
+// JSON, so that the value can be read once and copied (FieldInfo::keep).
+// References are not (they name objects of one instance), nor are meshes,
+// sprites or clips (their codecs make or look up resources at each read).
+template <typename M>
+struct ReusableFieldValue : std::bool_constant<std::is_arithmetic_v<M> || std::is_enum_v<M>> {};
+template <>
+struct ReusableFieldValue<std::string> : std::true_type {};
+template <>
+struct ReusableFieldValue<Vec2> : std::true_type {};
+template <>
+struct ReusableFieldValue<Vec3> : std::true_type {};
+template <>
+struct ReusableFieldValue<Vec4> : std::true_type {};
+template <>
+struct ReusableFieldValue<Color> : std::true_type {};
+template <typename M>
+struct ReusableFieldValue<std::vector<M>> : ReusableFieldValue<M> {};
+
 template <typename T>
 template <typename M>
 TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, M T::*member) {
-  m_info.fields.push_back({std::move(name), [member](void* target, const nlohmann::json& value, LoadContext& ctx) {
-                             return FieldCodec<M>::Read(value, static_cast<T*>(target)->*member, ctx);
-                           }});
+  FieldInfo& field = m_info.fields.emplace_back();
+  field.name = std::move(name);
+  field.read = [member](void* target, const nlohmann::json& value, LoadContext& ctx) {
+    return FieldCodec<M>::Read(value, static_cast<T*>(target)->*member, ctx);
+  };
+  if constexpr (ReusableFieldValue<M>::value)
+    field.keep = [member](const void* source) -> std::function<void(void*)> {
+      return [member, value = static_cast<const T*>(source)->*member](void* target) {
+        static_cast<T*>(target)->*member = value;
+      };
+    };
   return *this;
 }
 

@@ -6,8 +6,10 @@
 #include <map>
 #include <sstream>
 
+#include "runtime/compiled_template.h"
 #include "runtime/log.h"
 #include "runtime/template_builder.h"
+#include "runtime/template_instancer.h"
 
 namespace engine {
 namespace {
@@ -16,6 +18,9 @@ struct ResourceState {
   std::vector<std::string> searchPaths;
   std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> json;
   std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> assets;
+  // By template path; null for a template left to TemplateBuilder. Cleared
+  // with the documents and assets it holds.
+  std::map<std::string, std::shared_ptr<const CompiledTemplate>, std::less<>> compiled;
 };
 
 std::string DefaultAssetsDir() {
@@ -24,7 +29,7 @@ std::string DefaultAssetsDir() {
 }
 
 ResourceState& State() {
-  static ResourceState state{{DefaultAssetsDir()}, {}, {}};
+  static ResourceState state{{DefaultAssetsDir()}, {}, {}, {}};
   return state;
 }
 
@@ -66,12 +71,17 @@ std::optional<std::string> Resources::FindFile(std::string_view resourcePath, st
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view resourcePath) {
+  return ReadJson(resourcePath, true);
+}
+
+std::shared_ptr<const nlohmann::json> Resources::ReadJson(std::string_view resourcePath, bool reportProblems) {
   auto& cache = State().json;
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
   auto file = FindFile(resourcePath, ".json");
   if (!file) {
-    LogError("resources", "no resource '" + std::string(resourcePath) + "' (looked for " + std::string(resourcePath) +
-                              ".json in the asset folders)");
+    if (reportProblems)
+      LogError("resources", "no resource '" + std::string(resourcePath) + "' (looked for " + std::string(resourcePath) +
+                                ".json in the asset folders)");
     return nullptr;
   }
   std::ifstream in(*file, std::ios::binary);
@@ -79,7 +89,8 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view resou
   text << in.rdbuf();
   auto doc = nlohmann::json::parse(text.str(), nullptr, false);
   if (doc.is_discarded()) {
-    LogError("resources", "resource '" + std::string(resourcePath) + "' is not valid JSON (" + *file + ")");
+    if (reportProblems)
+      LogError("resources", "resource '" + std::string(resourcePath) + "' is not valid JSON (" + *file + ")");
     return nullptr;
   }
   auto shared = std::make_shared<const nlohmann::json>(std::move(doc));
@@ -89,11 +100,13 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view resou
 
 void Resources::Register(std::string resourcePath, nlohmann::json document) {
   State().json[std::move(resourcePath)] = std::make_shared<const nlohmann::json>(std::move(document));
+  State().compiled.clear();  // any template may nest the one replaced
 }
 
 void Resources::ClearCache() {
   State().json.clear();
   State().assets.clear();
+  State().compiled.clear();
 }
 
 bool Resources::Exists(std::string_view resourcePath) {
@@ -101,12 +114,38 @@ bool Resources::Exists(std::string_view resourcePath) {
 }
 
 SceneObject* Resources::Instantiate(std::string_view templatePath, SceneObject* parent) {
+  return Instantiate(templatePath, parent, {});
+}
+
+SceneObject* Resources::Instantiate(std::string_view templatePath, SceneObject* parent,
+                                    const std::function<void(SceneObject&)>& place) {
   auto doc = LoadJson(templatePath);
   if (!doc) {
     LogError("resources", "cannot instantiate missing template '" + std::string(templatePath) + "'");
     return nullptr;
   }
-  return Instantiate(*doc, templatePath, parent);
+  // Held while building: a creation hook may clear the cache.
+  if (const std::shared_ptr<const CompiledTemplate> compiled = CompiledFor(templatePath)) {
+    TemplateInstancer instancer;
+    return instancer.Instantiate(*compiled, parent, place);
+  }
+  TemplateBuilder builder;
+  return builder.BuildTemplate(*doc, templatePath, parent, place);
+}
+
+std::shared_ptr<const CompiledTemplate> Resources::CompiledFor(std::string_view templatePath) {
+  auto& cache = State().compiled;
+  if (auto it = cache.find(templatePath); it != cache.end()) return it->second;
+  // Null while it compiles: a template that includes itself is left to the
+  // builder, which reports it. Problems are not logged here either; the
+  // builder logs them when it builds the template.
+  cache.emplace(std::string(templatePath), nullptr);
+  std::shared_ptr<const CompiledTemplate> compiled;
+  if (auto doc = ReadJson(templatePath, false))
+    compiled = CompileTemplate(std::string(templatePath), std::move(doc),
+                               [](std::string_view nested) { return CompiledFor(nested); });
+  if (auto it = cache.find(templatePath); it != cache.end()) it->second = compiled;
+  return compiled;
 }
 
 SceneObject* Resources::Instantiate(const nlohmann::json& document, std::string_view sourceName, SceneObject* parent) {

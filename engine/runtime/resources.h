@@ -11,6 +11,7 @@
 // template: its name, transform and activity replace the template's, its
 // "components" entries set fields on the instance's components of that type
 // (or add the component when there is none), and its "children" are added.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@
 #include "runtime/scene_object.h"
 
 namespace engine {
+
+class CompiledTemplate;
 
 // Base of editor-authored data objects shared by reference (tuning tables,
 // colour lists). A value changed at run time is seen by every holder.
@@ -48,6 +51,12 @@ class Resources {
   // Instantiates a template under `parent`, not keeping world position.
   // A missing or broken template is reported and yields null.
   static SceneObject* Instantiate(std::string_view templatePath, SceneObject* parent = nullptr);
+  // The same, with `place` run on the new root once its objects exist and
+  // before any of their components is created: its colliders then join the
+  // physics world where they stay, instead of all being moved again at the
+  // next step (a tower's rows are placed after they are made).
+  static SceneObject* Instantiate(std::string_view templatePath, SceneObject* parent,
+                                  const std::function<void(SceneObject&)>& place);
   static SceneObject* Instantiate(const nlohmann::json& document, std::string_view sourceName,
                                   SceneObject* parent = nullptr);
   // Creates the objects of a scene file into the active scene.
@@ -57,6 +66,10 @@ class Resources {
   static std::shared_ptr<T> LoadAsset(std::string_view resourcePath);
 
  private:
+  static std::shared_ptr<const nlohmann::json> ReadJson(std::string_view resourcePath, bool reportProblems);
+  // The compiled form of a template, made on first use; null for one the
+  // builder must build (missing, with authoring mistakes, or nested too deep).
+  static std::shared_ptr<const CompiledTemplate> CompiledFor(std::string_view templatePath);
   static std::shared_ptr<DataAsset> FindCachedAsset(std::string_view path);
   static void CacheAsset(std::string path, std::shared_ptr<DataAsset> asset);
   static bool ReadAssetFields(void* asset, const TypeInfo& type, const nlohmann::json& doc, std::string_view path);
@@ -67,12 +80,22 @@ struct TemplateRef {
   std::string path;
   explicit operator bool() const { return !path.empty(); }
   SceneObject* Instantiate(SceneObject* parent = nullptr) const { return Resources::Instantiate(path, parent); }
+  SceneObject* Instantiate(SceneObject* parent, const std::function<void(SceneObject&)>& place) const {
+    return Resources::Instantiate(path, parent, place);
+  }
 };
 
 template <>
 struct FieldCodec<TemplateRef> {
   static bool Read(const nlohmann::json& v, TemplateRef& out, LoadContext& context);
 };
+
+// A template's path and a data asset held by reference read the same each
+// time (assets are cached by path; a cleared cache also drops every kept value).
+template <>
+struct ReusableFieldValue<TemplateRef> : std::true_type {};
+template <typename T>
+struct ReusableFieldValue<std::shared_ptr<T>> : std::is_base_of<DataAsset, T> {};
 
 template <typename T>
 struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "runtime/component.h"
@@ -62,6 +63,8 @@ class SceneObject : public Object {
   template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <typename T> T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+  // Room for the components about to be added (a template knows how many).
+  void ReserveComponents(size_t count) { m_components.reserve(count); }
 
  private:
   friend class Runtime;
@@ -81,16 +84,26 @@ class SceneObject : public Object {
   size_t m_runtimeIndex = 0;
 };
 
+// The component as a T, or null. A type that no class may derive from is
+// matched by its exact type, a compare instead of dynamic_cast's walk of the
+// class tree: each piece of a tower looks up its renderer and collider.
+template <typename T> T* ComponentAs(Component* component) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+  else
+    return dynamic_cast<T*>(component);
+}
+
 template <typename T> T* SceneObject::GetComponent() const {
   for (const auto& c : m_components)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroying) return t;
+    if (auto* t = ComponentAs<T>(c.get()); t && !c->m_destroying) return t;
   return nullptr;
 }
 
 template <typename T> std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : m_components)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroying) out.push_back(t);
+    if (auto* t = ComponentAs<T>(c.get()); t && !c->m_destroying) out.push_back(t);
   return out;
 }
 
@@ -98,7 +111,7 @@ template <typename T>
 void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
   if (!includeInactive && !m_activeInHierarchy) return;
   for (const auto& c : m_components) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroying) {
+    if (auto* t = ComponentAs<T>(c.get()); t && !c->m_destroying) {
       out.push_back(t);
       if (firstOnly) return;
     }

@@ -8,10 +8,6 @@ namespace engine {
 
 using nlohmann::json;
 
-namespace {
-constexpr int kMaxNesting = 32;  // a template that includes itself stops here
-}
-
 // Resolves references within one document: "#id", or a path of names from
 // the document's root (a template's root object, or a scene's root objects).
 class TemplateBuilder::Context : public LoadContext {
@@ -61,11 +57,13 @@ class TemplateBuilder::Context : public LoadContext {
 TemplateBuilder::TemplateBuilder() = default;
 TemplateBuilder::~TemplateBuilder() = default;
 
-SceneObject* TemplateBuilder::BuildTemplate(const json& document, std::string_view sourceName, SceneObject* parent) {
+SceneObject* TemplateBuilder::BuildTemplate(const json& document, std::string_view sourceName, SceneObject* parent,
+                                            const std::function<void(SceneObject&)>& place) {
   auto& context = *m_contexts.emplace_back(std::make_unique<Context>(std::string(sourceName)));
   SceneObject* root = BuildObject(document, parent, context, 0);
   if (!root) return nullptr;
   context.AddRoot(root);
+  if (place) place(*root);
   Finish();
   return root;
 }
@@ -104,7 +102,7 @@ SceneObject* TemplateBuilder::BuildObject(const json& def, SceneObject* parent, 
 
 SceneObject* TemplateBuilder::BuildInstance(const json& def, SceneObject* parent, Context& context, int depth) {
   const json& pathValue = def["template"];
-  if (!pathValue.is_string() || depth >= kMaxNesting) {
+  if (!pathValue.is_string() || depth >= kMaxTemplateNesting) {
     context.Report("bad or too deeply nested template instance " + pathValue.dump());
     m_failed = true;
     return nullptr;

@@ -3,6 +3,7 @@
 // every object and component, then set the fields (references may point at
 // objects made later in the same document), then run the creation hooks
 // in tree order.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,12 +15,19 @@
 
 namespace engine {
 
+// Nested template instances deeper than this are refused: a template that
+// includes itself stops here.
+inline constexpr int kMaxTemplateNesting = 32;
+
 class TemplateBuilder {
  public:
   TemplateBuilder();
   ~TemplateBuilder();
   // Builds one template under `parent`; null when the document is unusable.
-  SceneObject* BuildTemplate(const nlohmann::json& document, std::string_view sourceName, SceneObject* parent);
+  // `place`, when given, runs on the root before the fields are set and the
+  // creation hooks run.
+  SceneObject* BuildTemplate(const nlohmann::json& document, std::string_view sourceName, SceneObject* parent,
+                             const std::function<void(SceneObject&)>& place = {});
   // Builds every object of a scene document as roots of the active scene.
   bool BuildScene(const nlohmann::json& document, std::string_view sourceName);
 

@@ -34,6 +34,12 @@ struct FieldInfo {
   std::string name;
   // Reads the JSON value into the field of `target`; false when the value does not fit.
   std::function<bool(void* target, const nlohmann::json& value, LoadContext& context)> read;
+  // For fields whose value depends on nothing but its JSON (numbers, text,
+  // shared data assets; not object references, not resources made afresh per
+  // read): keeps the field's value as `source` holds it after a good read and
+  // returns what writes that value into another target. Templates built many
+  // times read each such value once and copy it after. Null for other fields.
+  std::function<std::function<void(void* target)>(const void* source)> keep;
 };
 
 class TypeInfo {

@@ -44,6 +44,15 @@ std::vector<engine::Vec3> HullPoints(const engine::AnnularSectorDef& def) {
   return points;
 }
 
+// Computed once per shape: a tower's hundreds of pieces come in a few shapes.
+const std::vector<engine::Vec3>& SharedHullPoints(const engine::AnnularSectorDef& def) {
+  static std::map<ShapeKey, std::vector<engine::Vec3>> cache;
+  const ShapeKey key{def.innerRadius, def.outerRadius, def.thickness, def.sweep, def.segments};
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(key, HullPoints(def)).first;
+  return it->second;
+}
+
 }  // namespace
 
 void RingPieceShape::Describe(engine::TypeBuilder<RingPieceShape>& t) {
@@ -68,7 +77,7 @@ void RingPieceShape::OnCreate() {
   def.sweep = sweep;
   def.segments = segments;
   if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->mesh = SharedSectorMesh(def);
-  if (auto* collider = GetComponent<engine::MeshCollider>()) collider->SetPoints(HullPoints(def));
+  if (auto* collider = GetComponent<engine::MeshCollider>()) collider->SetPoints(SharedHullPoints(def));
 }
 
 }  // namespace Velt::Core

@@ -69,28 +69,31 @@ void Rotator::CalculateDifficulty() {
   if (tier.hard) append(_obsData->GetHardList());
 }
 
+// Each set is placed before its components are created, so that its
+// colliders join the tower's group where they stay.
 void Rotator::SpawnObstacle() {
   engine::SceneObject* tower = &Owner();
-  if (engine::SceneObject* start = _startSet.Instantiate(tower)) start->GetTransform().SetPosition(GetTransform().Position());
+  const engine::Vec3 start = GetTransform().Position();
+  _startSet.Instantiate(tower, [&](engine::SceneObject& set) { set.GetTransform().SetPosition(start); });
   for (int i = 1; i < _obstacleCount && !_obstacleList.empty(); ++i) {
     const int k = engine::Random::Range(0, static_cast<int>(_obstacleList.size()));
     const int turn = engine::Random::Range(0, 360);
-    engine::SceneObject* row = _obstacleList[static_cast<size_t>(k)].Instantiate(tower);
-    if (!row) continue;
-    row->GetTransform().SetPosition({0.0f, -static_cast<float>(i) * _spaceBetweenObstacle, 0.0f});
-    row->GetTransform().SetRotation(engine::QuatFromEuler({0.0f, static_cast<float>(turn), 0.0f}));
+    _obstacleList[static_cast<size_t>(k)].Instantiate(tower, [&](engine::SceneObject& row) {
+      row.GetTransform().SetPosition({0.0f, -static_cast<float>(i) * _spaceBetweenObstacle, 0.0f});
+      row.GetTransform().SetRotation(engine::QuatFromEuler({0.0f, static_cast<float>(turn), 0.0f}));
+    });
   }
   _finishPosition = {0.0f, -static_cast<float>(_obstacleCount) * _spaceBetweenObstacle, 0.0f};
-  if (engine::SceneObject* finish = _finishSet.Instantiate(tower)) finish->GetTransform().SetPosition(_finishPosition);
+  _finishSet.Instantiate(tower, [this](engine::SceneObject& set) { set.GetTransform().SetPosition(_finishPosition); });
 }
 
 void Rotator::SpawnPilar() {
   const float length = static_cast<float>(_obstacleCount) * _spaceBetweenObstacle;
   const float half = length * 0.5f;
-  engine::SceneObject* pillar = _pilar.Instantiate(&Owner());
-  if (!pillar) return;
-  pillar->GetTransform().SetPosition({0.0f, 5.0f - half, 0.0f});
-  pillar->GetTransform().SetLocalScale({1.0f, half + 5.0f, 1.0f});
+  _pilar.Instantiate(&Owner(), [&](engine::SceneObject& pillar) {
+    pillar.GetTransform().SetPosition({0.0f, 5.0f - half, 0.0f});
+    pillar.GetTransform().SetLocalScale({1.0f, half + 5.0f, 1.0f});
+  });
 }
 
 // [SECTION] Drag

@@ -10,7 +10,7 @@
 #include "render/mesh_renderer.h"
 #include "runtime/engine.h"
 
-class GameScene : public engine::Component {
+class GameScene final : public engine::Component {
  public:
   engine::Ref<engine::MeshRenderer> ball;
   std::vector<engine::MaterialRef> skins;

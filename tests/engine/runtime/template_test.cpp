@@ -52,6 +52,16 @@ class TestPanelView : public engine::Component {
 };
 ENGINE_REGISTER_COMPONENT(TestPanelView)
 
+// Records where its object stood when it was created.
+class TestPlacementProbe : public engine::Component {
+ public:
+  engine::Vec3 createdAt{-1.0f};
+
+ protected:
+  void OnCreate() override { createdAt = GetTransform().Position(); }
+};
+ENGINE_REGISTER_COMPONENT(TestPlacementProbe)
+
 class TemplateTest : public testsupport::RuntimeTest {
  protected:
   TemplateTest() {
@@ -131,6 +141,70 @@ TEST_F(TemplateTest, ASelfIncludingTemplateStops) {
   SceneObject* root = engine::Resources::Instantiate("Test/Loop");
   EXPECT_NE(root, nullptr);
   EXPECT_TRUE(log.Contains("too deeply nested"));
+}
+
+// A template is read once and built many times from what was read; every
+// build must still get its own objects, values and references.
+TEST_F(TemplateTest, EachBuildOfATemplateHasItsOwnValuesAndReferences) {
+  SceneObject* first = engine::Resources::Instantiate("Test/Panel");
+  SceneObject* second = engine::Resources::Instantiate("Test/Panel");
+  auto* a = first->GetComponent<TestPanelView>();
+  auto* b = second->GetComponent<TestPanelView>();
+  a->title = "changed";
+  a->sizes.push_back(4);
+  EXPECT_EQ(b->title, "Hello");
+  EXPECT_EQ(b->sizes, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(b->form.Get(), second->Find("Form"));
+  EXPECT_EQ(b->ball.Get(), second->Find("MyBall"));
+  ASSERT_TRUE(b->playButton);
+  EXPECT_EQ(&b->playButton->Owner(), second->Find("Form/Play"));
+  EXPECT_EQ(b->tuning, a->tuning) << "data assets stay shared";
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+}
+
+TEST_F(TemplateTest, MistakesInATemplateAreReportedAtEveryBuild) {
+  engine::Resources::Register("Test/Typo",
+                              {{"name", "Typo"}, {"components", {{{"type", "TestButtonView"}, {"lable", "x"}}}}});
+  engine::Resources::Register("Test/HoldsTypo", {{"name", "Holder"}, {"children", {{{"template", "Test/Typo"}}}}});
+  for (const char* path : {"Test/Typo", "Test/Typo", "Test/HoldsTypo"})
+    EXPECT_NE(engine::Resources::Instantiate(path), nullptr);
+  EXPECT_EQ(log.Count("has no field 'lable'"), 3u);
+}
+
+TEST_F(TemplateTest, ARegisteredTemplateReplacesWhatWasBuiltBefore) {
+  auto inner = [](const char* label) {
+    return nlohmann::json{{"name", "Inner"}, {"components", {{{"type", "TestButtonView"}, {"label", label}}}}};
+  };
+  engine::Resources::Register("Test/Inner", inner("old"));
+  engine::Resources::Register("Test/Outer", {{"name", "Outer"}, {"children", {{{"template", "Test/Inner"}}}}});
+  EXPECT_EQ(engine::Resources::Instantiate("Test/Outer")->Find("Inner")->GetComponent<TestButtonView>()->label, "old");
+  engine::Resources::Register("Test/Inner", inner("new"));
+  EXPECT_EQ(engine::Resources::Instantiate("Test/Outer")->Find("Inner")->GetComponent<TestButtonView>()->label, "new");
+}
+
+TEST_F(TemplateTest, PlacingTheRootComesBeforeCreation) {
+  struct Row {
+    const char* why;
+    nlohmann::json components;
+  };
+  const Row rows[] = {
+      {"a clean template", {{{"type", "TestPlacementProbe"}}}},
+      {"a template with a mistake, built as written",
+       {{{"type", "TestPlacementProbe"}}, {{"type", "NoSuchComponent"}}}},
+  };
+  SceneObject* parent = runtime.CreateObject("Parent");
+  parent->GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+  for (const Row& row : rows) {
+    engine::Resources::Register(
+        "Test/Placed", {{"name", "Placed"}, {"children", {{{"name", "Child"}, {"components", row.components}}}}});
+    SceneObject* placed = engine::Resources::Instantiate("Test/Placed", parent, [](SceneObject& root) {
+      root.GetTransform().SetPosition({1.0f, 2.0f, 3.0f});
+    });
+    ASSERT_NE(placed, nullptr) << row.why;
+    EXPECT_EQ(placed->Parent(), parent) << row.why;
+    EXPECT_EQ(placed->Find("Child")->GetComponent<TestPlacementProbe>()->createdAt, engine::Vec3(1.0f, 2.0f, 3.0f))
+        << row.why;
+  }
 }
 
 }  // namespace
