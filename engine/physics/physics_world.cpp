@@ -15,8 +15,20 @@ namespace engine {
 
 // [SECTION] Bullet objects and the world's lifetime
 
+namespace {
+// Bullet's default pools hold 4,096 contact manifolds and as many collision
+// algorithms, zeroed up front: 3 MB and a few milliseconds at every scene
+// load. A scene here keeps a few dozen; past the pools Bullet allocates.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+}  // namespace
+
 struct PhysicsWorld::Bullet {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -59,6 +71,13 @@ Filter FilterFor(const RigidBody& body) {
   if (body.IsKinematic()) return {kStatic, kAll ^ kStatic};
   if (body.IsDebris()) return {kDebris, kAll ^ kDebris ^ btBroadphaseProxy::SensorTrigger};
   return {btBroadphaseProxy::DefaultFilter, kAll};
+}
+
+// Bullet takes a shape's bounds again at every scaling, even to the scaling
+// it has; a new shape has 1, which is what nearly every collider needs.
+void ScaleShape(btCollisionShape& shape, const Vec3& scaling) {
+  const btVector3 wanted = ToBullet(scaling);
+  if (shape.getLocalScaling() != wanted) shape.setLocalScaling(wanted);
 }
 
 btTransform LocalPose(const Vec3& position, const Quat& rotation, const Vec3& bodyPosition, const Quat& bodyRotation) {
@@ -156,7 +175,7 @@ void PhysicsWorld::Place(Collider& collider) {
   // Scenery, and triggers: a trigger on a body rides along with its object.
   collider.m_body = body;
   collider.m_applied = collider.ReadScenePose();
-  collider.m_shape->setLocalScaling(ToBullet(collider.m_applied.scaling));
+  ScaleShape(*collider.m_shape, collider.m_applied.scaling);
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(collider.m_shape.get());
   object->setUserPointer(&collider);
@@ -189,7 +208,7 @@ void PhysicsWorld::Unplace(Collider& collider) {
 
 void PhysicsWorld::AttachToBody(Collider& collider, RigidBody& body) {
   collider.m_applied = collider.ReadScenePose();
-  collider.m_shape->setLocalScaling(ToBullet(collider.m_applied.scaling));
+  ScaleShape(*collider.m_shape, collider.m_applied.scaling);
   const Transform& t = body.GetTransform();
   body.m_compound->addChildShape(
       LocalPose(collider.m_applied.position, collider.m_applied.rotation, t.Position(), t.Rotation()),
@@ -308,7 +327,7 @@ void PhysicsWorld::JoinGroup(Collider& collider, SceneryGroup& group) {
   SceneryPart& part = group.PartFor(collider.m_isTrigger);
   collider.m_applied = PoseInGroup(collider, group);
   collider.m_chainChanges = ChainChanges(collider, group);
-  collider.m_shape->setLocalScaling(ToBullet(collider.m_applied.scaling));
+  ScaleShape(*collider.m_shape, collider.m_applied.scaling);
   part.shape.addChildShape(ToBullet(collider.m_applied.position, collider.m_applied.rotation), collider.m_shape.get());
   collider.m_groupIndex = part.members.size();
   part.members.push_back(&collider);
