@@ -3,7 +3,7 @@
 // the first step after they joined. Added one by one, a ring at a time down
 // the tower, Bullet's tree grew a chain about 115 deep over 500 pieces, and
 // its inserts took a fifth of building a 50-row tower. Made over all
-// children at once, in an order spread over the tower, it stays shallow.
+// children at once, top down, it is as shallow as it can be.
 #include "physics/bullet_math.h"
 
 namespace engine {
