@@ -11,16 +11,12 @@
 #include "autoplayer.h"
 #include "core/finish_set.h"
 #include "core/rotator.h"
-#include "input/input.h"
-#include "progress/brawn_manager.h"
-#include "store/settings.h"
-#include "ui/input_frame.h"
+#include "level_load.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kLevel = 41;
-constexpr float kFrame = 1.0f / 60.0f;
+using benchlevel::kFrame;
 constexpr int kMaxFrames = 60 * 180;
 
 double MillisSince(Clock::time_point start) {
@@ -36,16 +32,7 @@ struct LevelRun {
 LevelRun PlayOnce() {
   LevelRun run;
   engine::Runtime runtime;
-  engine::InstallSettings(engine::KeyValueStore::OpenInMemory());
-  BrawnManager::ResetInstance();
-  engine::Input::Reset();
-  engine::Random::Seed(1000u + kLevel);
-  runtime.Scenes().RegisterFile("GameScene", "Scenes/GameScene");
-  BrawnManager::Instance().tempLevelId = kLevel;
-  runtime.Scenes().LoadScene("GameScene");
-  engine::ui::BeginInputFrame();
-  runtime.Step(kFrame);  // the load takes effect at this frame's end
-  engine::ui::BeginInputFrame();
+  benchlevel::LoadUpToTheBuildFrame(runtime);
   const Clock::time_point build = Clock::now();
   runtime.Step(kFrame);  // the tower's first frame: it generates its rows
   run.buildMillis = MillisSince(build);

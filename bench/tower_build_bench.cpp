@@ -8,29 +8,15 @@
 #include <chrono>
 #include <vector>
 
-#include "input/input.h"
-#include "progress/brawn_manager.h"
-#include "runtime/engine.h"
-#include "store/settings.h"
-#include "ui/input_frame.h"
+#include "level_load.h"
 
 namespace {
 
-constexpr int kLevel = 41;
-constexpr float kFrame = 1.0f / 60.0f;
+using benchlevel::kFrame;
 
 double BuildOnce() {
   engine::Runtime runtime;
-  engine::InstallSettings(engine::KeyValueStore::OpenInMemory());
-  BrawnManager::ResetInstance();
-  engine::Input::Reset();
-  engine::Random::Seed(1000u + kLevel);
-  runtime.Scenes().RegisterFile("GameScene", "Scenes/GameScene");
-  BrawnManager::Instance().tempLevelId = kLevel;
-  runtime.Scenes().LoadScene("GameScene");
-  engine::ui::BeginInputFrame();
-  runtime.Step(kFrame);  // the load takes effect at this frame's end
-  engine::ui::BeginInputFrame();
+  benchlevel::LoadUpToTheBuildFrame(runtime);
   const auto start = std::chrono::steady_clock::now();
   runtime.Step(kFrame);
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

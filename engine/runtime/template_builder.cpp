@@ -143,7 +143,7 @@ bool TemplateBuilder::ApplyObjectSettings(SceneObject& object, const json& def, 
   readVec3("rotation", [&](Vec3 v) { object.GetTransform().SetLocalEulerAngles(v); });
   readVec3("scale", [&](Vec3 v) { object.GetTransform().SetLocalScale(v); });
   if (def.contains("active")) {
-    if (def["active"].is_boolean()) m_activity.emplace_back(&object, def["active"].get<bool>());
+    if (def["active"].is_boolean()) m_creation.SetActiveLater(&object, def["active"].get<bool>());
     else ok = false;
   }
   return ok;
@@ -173,7 +173,7 @@ void TemplateBuilder::AddComponents(SceneObject& object, const json& def, Contex
     if (!target) {
       target = Runtime::Current().AttachComponent(object, *type);
       if (!target) continue;
-      m_created.push_back(target);
+      m_creation.Created(target);
     }
     m_fields.push_back({target, &cdef, &context});
   }
@@ -200,13 +200,7 @@ void TemplateBuilder::SetFields(const PendingFields& p) {
 void TemplateBuilder::Finish() {
   for (const PendingFields& p : m_fields) SetFields(p);
   m_fields.clear();
-  // Activity last, so that inactive parts never see their creation-time enable.
-  for (auto& [object, active] : m_activity) object->SetActive(active);
-  m_activity.clear();
-  std::vector<Ref<Component>> created(m_created.begin(), m_created.end());
-  m_created.clear();
-  for (const Ref<Component>& c : created)
-    if (c) Runtime::Current().RunCreationHooks(*c);
+  m_creation.Complete();
 }
 
 }  // namespace engine

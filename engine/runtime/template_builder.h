@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/creation_pass.h"
 #include "runtime/field_codec.h"
 
 namespace engine {
@@ -48,8 +49,7 @@ class TemplateBuilder {
 
   std::vector<std::unique_ptr<Context>> m_contexts;
   std::vector<PendingFields> m_fields;
-  std::vector<Component*> m_created;
-  std::vector<std::pair<SceneObject*, bool>> m_activity;  // applied after the hierarchy is complete
+  CreationPass m_creation;
   bool m_failed = false;
 };
 

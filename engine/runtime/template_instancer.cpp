@@ -48,7 +48,7 @@ TemplateInstancer::~TemplateInstancer() = default;
 SceneObject* TemplateInstancer::Instantiate(const CompiledTemplate& compiled, SceneObject* parent,
                                             const std::function<void(SceneObject&)>& place) {
   m_fields.reserve(compiled.components);
-  m_created.reserve(compiled.components);
+  m_creation.Reserve(compiled.components);
   SceneObject* root = MakeTemplate(compiled, parent);
   if (place) place(*root);
   Finish();
@@ -77,7 +77,7 @@ SceneObject* TemplateInstancer::MakeObject(const CompiledObject& def, SceneObjec
   if (def.position) transform.SetLocalPosition(*def.position);
   if (def.rotation) transform.SetLocalEulerAngles(*def.rotation);
   if (def.scale) transform.SetLocalScale(*def.scale);
-  if (def.active) m_activity.emplace_back(object, *def.active);
+  if (def.active) m_creation.SetActiveLater(object, *def.active);
   AddComponents(*object, def, context);
   for (const CompiledObject& child : def.children) MakeObject(child, object, context);
   return object;
@@ -92,7 +92,7 @@ void TemplateInstancer::AddComponents(SceneObject& object, const CompiledObject&
     if (!target) {
       target = Runtime::Current().AttachComponent(object, *cdef.type);
       if (!target) continue;
-      m_created.push_back(target);
+      m_creation.Created(target);
     }
     m_fields.push_back({target, &cdef, &context});
   }
@@ -116,13 +116,7 @@ void TemplateInstancer::SetFields(const PendingFields& p) {
 void TemplateInstancer::Finish() {
   for (const PendingFields& p : m_fields) SetFields(p);
   m_fields.clear();
-  // Activity last, so that inactive parts never see their creation-time enable.
-  for (auto& [object, active] : m_activity) object->SetActive(active);
-  m_activity.clear();
-  std::vector<Ref<Component>> created(m_created.begin(), m_created.end());
-  m_created.clear();
-  for (const Ref<Component>& c : created)
-    if (c) Runtime::Current().RunCreationHooks(*c);
+  m_creation.Complete();
 }
 
 }  // namespace engine

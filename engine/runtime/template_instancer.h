@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/compiled_template.h"
+#include "runtime/creation_pass.h"
 #include "runtime/scene_object.h"
 
 namespace engine {
@@ -38,8 +39,7 @@ class TemplateInstancer {
 
   std::deque<Context> m_contexts;  // one per template instance; never moves
   std::vector<PendingFields> m_fields;
-  std::vector<Component*> m_created;
-  std::vector<std::pair<SceneObject*, bool>> m_activity;  // applied after the hierarchy is complete
+  CreationPass m_creation;
 };
 
 }  // namespace engine
