@@ -1,29 +1,36 @@
 #include "physics/mesh_collider.h"
 
-#include <cmath>
+#include <BulletCollision/CollisionShapes/btConvexPointCloudShape.h>
+
+#include <memory>
+#include <utility>
 
 #include "physics/bullet_math.h"
+#include "physics/hull_points.h"
 #include "runtime/log.h"
 
 namespace engine {
 namespace {
-// Room for every point up front: pushed one by one, the array grew five
-// times for a ring piece's 16 points, and a tower has 600 pieces.
-class Hull : public btConvexHullShape {
+// A hull over shared points (Bullet reads them in place and never writes
+// them), with its own scaling and bounds.
+class Hull : public btConvexPointCloudShape {
  public:
-  explicit Hull(size_t points) { m_unscaledPoints.reserve(static_cast<int>(points)); }
-
-  // Bullet finds a hull's bounds by searching it for its furthest point in
-  // six directions, and again at every scaling: the two searches were a
-  // third of placing a tower's pieces. The furthest point along an axis is
-  // the one with the largest scaled coordinate, so one pass over the scaled
-  // points gives the same numbers.
-  void setLocalScaling(const btVector3& scaling) override {
-    m_localScaling = scaling;
-    UpdateBounds();
+  explicit Hull(std::shared_ptr<const HullPoints> shared)
+      : btConvexPointCloudShape(const_cast<btVector3*>(&shared->points[0]), shared->points.size(), btVector3(1, 1, 1),
+                                false),
+        m_shared(std::move(shared)) {
+    // Bullet grows a hull by its margin (0.04 by default); the authored
+    // points are the surface the game expects the ball to land on.
+    setMargin(0.0f);
+    setCachedLocalAabb(m_shared->low, m_shared->high);
   }
 
-  void UpdateBounds() {
+  // Bullet finds a hull's bounds by searching it for its furthest point in
+  // six directions; the furthest point along an axis is the one with the
+  // largest scaled coordinate, so one pass over the scaled points gives the
+  // same numbers.
+  void setLocalScaling(const btVector3& scaling) override {
+    m_localScaling = scaling;
     btVector3 min = getScaledPoint(0);
     btVector3 max = min;
     for (int i = 1; i < getNumPoints(); ++i) {
@@ -31,9 +38,11 @@ class Hull : public btConvexHullShape {
       min.setMin(p);
       max.setMax(p);
     }
-    const btVector3 margin(getMargin(), getMargin(), getMargin());
-    setCachedLocalAabb(min - margin, max + margin);
+    setCachedLocalAabb(min, max);
   }
+
+ private:
+  std::shared_ptr<const HullPoints> m_shared;
 };
 }  // namespace
 
@@ -48,23 +57,15 @@ void MeshCollider::SetPoints(std::vector<Vec3> points) {
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape() const {
-  auto hull = std::make_unique<Hull>(m_points.size());
-  size_t dropped = 0;
-  for (const Vec3& p : m_points) {
-    if (std::isfinite(p.x + p.y + p.z)) hull->addPoint(ToBullet(p), false);
-    else ++dropped;
-  }
-  if (dropped > 0)
-    LogWarning("physics", Label() + ": " + std::to_string(dropped) + " points are not finite numbers and were left out");
-  if (hull->getNumPoints() == 0) {
+  std::shared_ptr<const HullPoints> shared = SharedHullPoints(m_points);
+  if (shared->dropped > 0)
+    LogWarning("physics",
+               Label() + ": " + std::to_string(shared->dropped) + " points are not finite numbers and were left out");
+  if (shared->points.size() == 0) {
     LogWarning("physics", Label() + ": no points; the collider takes no part in collisions");
     return nullptr;
   }
-  // Bullet grows a hull by its margin (0.04 by default); the authored points
-  // are the surface the game expects the ball to land on.
-  hull->setMargin(0.0f);
-  hull->UpdateBounds();
-  return hull;
+  return std::make_unique<Hull>(std::move(shared));
 }
 
 ENGINE_REGISTER_COMPONENT(MeshCollider)

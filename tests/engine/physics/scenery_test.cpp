@@ -1,5 +1,8 @@
 // Colliders without a body: scenery that follows its scene objects.
+#include <cmath>
+
 #include "engine/physics/physics_fixture.h"
+#include "physics/mesh_collider.h"
 
 namespace physicstest {
 namespace {
@@ -36,11 +39,48 @@ TEST_F(PhysicsSceneryTest, ChildColliderTurnsWithItsParentAndDropsWhatRestsOnIt)
 TEST_F(PhysicsSceneryTest, ColliderTakesItsObjectsScaleAndCentre) {
   SceneObject* stand = runtime.CreateObject("Stand");
   stand->GetTransform().SetLocalScale({2, 2, 2});
-  SceneObject* box = MakeBox("Box", {0, 0, 0}, {1, 1, 1}, stand);  // 2 wide, top at 1
+  SceneObject* box = MakeBox("Box", {0, 0, 0}, {1, 1, 1}, stand);       // 2 wide, top at 1
   box->GetComponent<engine::BoxCollider>()->SetCenter({0, -0.25f, 0});  // moved down by 0.5 world units
   SceneObject* ball = MakeBall("Ball", {0, 2, 0});
   Steps(75);
   EXPECT_NEAR(ball->GetTransform().Position().y, 0.5f + 0.5f, 0.02f);
+}
+
+// Hulls made from equal point lists share the points; each keeps its own
+// scale, also when one is rescaled after both were made.
+TEST_F(PhysicsSceneryTest, HullsOfTheSamePointsKeepTheirOwnScale) {
+  const std::vector<Vec3> slab = {{-1, -0.25f, -1}, {1, -0.25f, -1}, {-1, -0.25f, 1}, {1, -0.25f, 1},
+                                  {-1, 0.25f, -1},  {1, 0.25f, -1},  {-1, 0.25f, 1},  {1, 0.25f, 1}};
+  auto makeSlab = [&](const std::string& name, float x) {
+    SceneObject* o = runtime.CreateObject(name);
+    o->GetTransform().SetLocalPosition({x, 0, 0});
+    o->AddComponent<engine::MeshCollider>()->SetPoints(slab);
+    return o;
+  };
+  makeSlab("Plain", 0.0f);
+  SceneObject* grown = makeSlab("Grown", 5.0f);
+  Steps(1);
+  grown->GetTransform().SetLocalScale({1, 4, 1});  // top at 1 instead of 0.25
+  SceneObject* onPlain = MakeBall("OnPlain", {0, 2, 0});
+  SceneObject* onGrown = MakeBall("OnGrown", {5, 3, 0});
+  Steps(100);
+  EXPECT_NEAR(onPlain->GetTransform().Position().y, 0.25f + 0.5f, 0.02f);
+  EXPECT_NEAR(onGrown->GetTransform().Position().y, 1.0f + 0.5f, 0.02f);
+}
+
+// Two hulls from one authored list with a point that is no number: each
+// is made without it, and each says so.
+TEST_F(PhysicsSceneryTest, HullsLeaveOutPointsThatAreNotNumbersAndSaySo) {
+  const float nan = std::nanf("");
+  const std::vector<Vec3> points = {{-1, -0.25f, -1}, {1, -0.25f, -1}, {nan, 0, 0},   {-1, 0.25f, 1},
+                                    {1, 0.25f, 1},    {-1, 0.25f, -1}, {1, 0.25f, -1}};
+  for (const char* name : {"First", "Second"})
+    runtime.CreateObject(name)->AddComponent<engine::MeshCollider>()->SetPoints(points);
+  SceneObject* ball = MakeBall("Ball", {0, 2, 0});
+  Steps(100);
+  EXPECT_NEAR(ball->GetTransform().Position().y, 0.75f, 0.02f);
+  EXPECT_TRUE(log.Contains("MeshCollider on 'First': 1 points are not finite numbers and were left out"));
+  EXPECT_TRUE(log.Contains("MeshCollider on 'Second': 1 points are not finite numbers and were left out"));
 }
 
 TEST_F(PhysicsSceneryTest, DestroyedSceneryLeavesTheWorldAndRestingBallsFall) {
