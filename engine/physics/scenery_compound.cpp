@@ -40,7 +40,8 @@ btDbvtNode* Split(Leaf* first, Leaf* last, btDbvtNode* parent, btCompoundShapeCh
   }
   const int axis = (high - low).maxAxis();
   Leaf* middle = first + (last - first) / 2;
-  std::nth_element(first, middle, last, [axis](const Leaf& x, const Leaf& y) { return x.centre[axis] < y.centre[axis]; });
+  std::nth_element(first, middle, last,
+                   [axis](const Leaf& x, const Leaf& y) { return x.centre[axis] < y.centre[axis]; });
   node->childs[0] = Split(first, middle, node, children);
   node->childs[1] = Split(middle, last, node, children);
   Merge(node->childs[0]->volume, node->childs[1]->volume, node->volume);

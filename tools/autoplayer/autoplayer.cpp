@@ -11,14 +11,14 @@
 #include "core/rotator.h"
 #include "input/input.h"
 #include "input/screen.h"
-#include "manager/score_handler.h"
 #include "input/touch_script.h"
+#include "manager/score_handler.h"
 #include "ui/canvas.h"
 #include "ui/hit_test.h"
+#include "ui/input_frame.h"
 #include "ui/msg_panel.h"
 #include "ui/rect_transform.h"
 #include "ui/ui_manager.h"
-#include "ui/input_frame.h"
 
 namespace autoplay {
 namespace {
@@ -184,7 +184,8 @@ void Autoplayer::StartDrag(float degrees) {
   const float height = static_cast<float>(engine::Screen::Height());
   float y = height * 0.5f;
   for (float share : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f}) {
-    if (!engine::ui::IsPointerOverUi({fromX, height * share}) && !engine::ui::IsPointerOverUi({fromX + dx, height * share})) {
+    if (!engine::ui::IsPointerOverUi({fromX, height * share}) &&
+        !engine::ui::IsPointerOverUi({fromX + dx, height * share})) {
       y = height * share;
       break;
     }
@@ -198,8 +199,10 @@ void Autoplayer::ContinueDrag() {
   // follows the finger one frame late) takes the final turn; frame 3: lift.
   const float y = m_drag->y;
   ++m_drag->frame;
-  if (m_drag->frame == 1) engine::Input::FeedTouchMove(0, {m_drag->toX, y});
-  else if (m_drag->frame == 2) engine::Input::FeedTouchMove(0, {m_drag->toX + 0.01f, y});
+  if (m_drag->frame == 1)
+    engine::Input::FeedTouchMove(0, {m_drag->toX, y});
+  else if (m_drag->frame == 2)
+    engine::Input::FeedTouchMove(0, {m_drag->toX + 0.01f, y});
   else {
     engine::Input::FeedTouchUp(0, {m_drag->toX + 0.01f, y});
     m_drag.reset();
@@ -231,8 +234,11 @@ RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds) {
 
 std::string FormatSummary(const RunSummary& s) {
   std::ostringstream out;
-  out << "level " << s.level << ": " << (s.finished ? "finish" : s.died ? "death" : "unfinished") << ", rings broken "
-      << s.ringsBroken << ", score " << s.score << ", game time " << s.gameSeconds << " s";
+  out << "level " << s.level << ": "
+      << (s.finished ? "finish"
+          : s.died   ? "death"
+                     : "unfinished")
+      << ", rings broken " << s.ringsBroken << ", score " << s.score << ", game time " << s.gameSeconds << " s";
   return out.str();
 }
 

@@ -1,10 +1,11 @@
 // Colliders under a ColliderGroup: one compound for the whole tower, with
 // the same contacts and triggers as the loose pieces, following children
 // that move inside the group or leave it.
+#include "physics/collider_group.h"
+
 #include <cmath>
 
 #include "engine/physics/physics_fixture.h"
-#include "physics/collider_group.h"
 
 namespace physicstest {
 namespace {
@@ -30,8 +31,8 @@ class Bouncer : public engine::Component {
 };
 
 struct Journal {
-  std::vector<std::string> events;            // "<receiver>:<kind>:<other>"
-  std::vector<engine::ContactPoint> points;   // the first point of each begin, at the ball
+  std::vector<std::string> events;           // "<receiver>:<kind>:<other>"
+  std::vector<engine::ContactPoint> points;  // the first point of each begin, at the ball
   Vec3 ballEnd{0.0f};
 };
 
@@ -126,20 +127,23 @@ TEST_F(PhysicsColliderGroupSceneTest, ChildrenLeavingInAnyOrderTakeOutTheirOwnSh
   SceneObject* tower = MakeGroupedTower();
   std::vector<SceneObject*> platforms;
   for (int i = 0; i < 4; ++i)
-    platforms.push_back(MakeBox("Platform" + std::to_string(i), {3.0f * static_cast<float>(i), 0, 0},
-                                {1, 0.2f, 1}, tower));
+    platforms.push_back(
+        MakeBox("Platform" + std::to_string(i), {3.0f * static_cast<float>(i), 0, 0}, {1, 0.2f, 1}, tower));
   Steps(1);
   runtime.DestroyImmediate(platforms[0]);  // the last moves into its place
   runtime.DestroyImmediate(platforms[3]);  // from there
   ASSERT_EQ(World().GroupedColliderCount(), 2u);
   std::vector<SceneObject*> balls;
-  for (int i = 0; i < 4; ++i) balls.push_back(MakeBall("Ball" + std::to_string(i), {3.0f * static_cast<float>(i), 1, 0}));
+  for (int i = 0; i < 4; ++i)
+    balls.push_back(MakeBall("Ball" + std::to_string(i), {3.0f * static_cast<float>(i), 1, 0}));
   Steps(50);
   const bool standing[] = {false, true, true, false};
   for (int i = 0; i < 4; ++i) {
     const float y = balls[static_cast<size_t>(i)]->GetTransform().Position().y;
-    if (standing[i]) EXPECT_NEAR(y, 0.6f, 0.02f) << "ball over platform " << i;
-    else EXPECT_LT(y, 0.0f) << "ball over removed platform " << i;
+    if (standing[i])
+      EXPECT_NEAR(y, 0.6f, 0.02f) << "ball over platform " << i;
+    else
+      EXPECT_LT(y, 0.0f) << "ball over removed platform " << i;
   }
 }
 

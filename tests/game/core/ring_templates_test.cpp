@@ -68,8 +68,8 @@ RingReading Read(SceneObject& ring) {
     // Finish pieces end the level on their set's own trigger and carry none.
     const bool standing = piece->GetComponent<Velt::Core::Obstacle>() || piece->GetComponent<::Piece>();
     if (zones != (standing ? slots : 0))
-      reading.faults.push_back(piece->Name() + ": " + std::to_string(zones) + " zones over " +
-                               std::to_string(slots) + " slots");
+      reading.faults.push_back(piece->Name() + ": " + std::to_string(zones) + " zones over " + std::to_string(slots) +
+                               " slots");
   }
   return reading;
 }
