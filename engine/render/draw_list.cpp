@@ -1,5 +1,7 @@
 #include "render/draw_list.h"
 
+#include <algorithm>
+
 #include "render/camera.h"
 #include "render/mesh_renderer.h"
 #include "render/particle_system.h"
@@ -31,11 +33,31 @@ void AddQuad(BlendBatch& batch, const Vec3 (&corner)[4], const Vec2 (&uv)[4], Co
   for (int i : {0, 1, 2, 1, 3, 2}) batch.vertices.push_back({corner[i], uv[i], color, disc});
 }
 
+// True when the box lies wholly beyond one side of the view volume: all
+// eight corners outside the same clipping plane.
+bool OutsideView(const Mat4& clipFromLocal, const Bounds& box) {
+  int outside[6] = {};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                     (corner & 4) ? box.max.z : box.min.z);
+    const Vec4 c = clipFromLocal * Vec4(local, 1.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+      if (c[axis] < -c.w) ++outside[2 * axis];
+      if (c[axis] > c.w) ++outside[2 * axis + 1];
+    }
+  }
+  return std::ranges::any_of(outside, [](int n) { return n == 8; });
+}
+
+// Only what the camera can see: a tower shows a few of its rows at a time.
 void CollectMeshes(DrawList& list) {
+  const Mat4 clipFromWorld = list.projection * list.view;
   for (MeshRenderer* r : Runtime::Current().FindObjectsOfType<MeshRenderer>()) {
     if (!r->IsVisible() || !r->mesh) continue;
+    const Mat4& model = r->GetTransform().LocalToWorld();
+    if (OutsideView(clipFromWorld * model, r->mesh->KeptBounds())) continue;
     const MaterialRef& m = r->GetSharedMaterial();
-    list.meshes.push_back({r->mesh, r->GetTransform().LocalToWorld(), MainColor(*r), m ? m->shader : ShaderKind::Lit});
+    list.meshes.push_back({r->mesh, model, MainColor(*r), m ? m->shader : ShaderKind::Lit});
   }
 }
 

@@ -14,4 +14,9 @@ Bounds Mesh::ComputeBounds() const {
   return b;
 }
 
+const Bounds& Mesh::KeptBounds() const {
+  if (!m_keptBounds) m_keptBounds = ComputeBounds();
+  return *m_keptBounds;
+}
+
 }  // namespace engine

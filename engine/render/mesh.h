@@ -6,6 +6,7 @@
 // renderer uploads each one once and keeps it while someone holds it.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/math.h"
@@ -28,6 +29,13 @@ struct Mesh {
   size_t TriangleCount() const { return indices.size() / 3; }
   // Axis-aligned box around the positions; all zero for an empty mesh.
   Bounds ComputeBounds() const;
+  // The same box, worked out on first use and kept: for a mesh that no
+  // longer changes, as every mesh a renderer shows (the view test asks for
+  // it of every mesh in every frame).
+  const Bounds& KeptBounds() const;
+
+ private:
+  mutable std::optional<Bounds> m_keptBounds;
 };
 
 using MeshRef = std::shared_ptr<const Mesh>;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "input/screen.h"
 #include "render/camera.h"
 #include "render/mesh_field.h"
@@ -51,6 +54,38 @@ TEST_F(RenderDrawList, HiddenRenderersAreLeftOut) {
   disabled->SetEnabled(true);
   renderer.Render(*camera);
   EXPECT_EQ(renderer.LastFrame().meshes.size(), 2u);
+}
+
+// The camera looks down +Z from (0, 0, -10) with an orthographic half
+// height of its size; unit spheres wholly outside that box are left out,
+// one reaching in over an edge is kept.
+TEST_F(RenderDrawList, MeshesOutsideTheViewAreLeftOut) {
+  const float halfHeight = camera->orthographicSize;
+  const float halfWidth = halfHeight * 720.0f / 1280.0f;
+  struct Case {
+    const char* name;
+    Vec3 at;
+    bool drawn;
+  };
+  const Case cases[] = {{"Middle", {0, 0, 0}, true},
+                        {"OverTheRightEdge", {halfWidth + 0.4f, 0, 0}, true},
+                        {"RightOfTheView", {halfWidth + 0.6f, 0, 0}, false},
+                        {"BelowTheView", {0, -halfHeight - 0.6f, 0}, false},
+                        {"BehindTheCamera", {0, 0, -10 - camera->nearClip - 1.0f}, false},
+                        {"PastTheFarPlane", {0, 0, -10 + camera->farClip + 1.0f}, false}};
+  for (const Case& c : cases) MakeMesh(c.name, {1, 1, 1, 1})->GetTransform().SetPosition(c.at);
+  renderer.Render(*camera);
+  std::vector<Vec3> drawn;
+  for (const engine::MeshDraw& d : renderer.LastFrame().meshes) drawn.push_back(Vec3(d.model[3]));
+  for (const Case& c : cases) {
+    const bool found = std::ranges::any_of(drawn, [&](const Vec3& p) { return glm::distance(p, c.at) < 1e-4f; });
+    EXPECT_EQ(found, c.drawn) << c.name;
+  }
+  // Moving the camera right by the width of the view and a little brings
+  // the right sphere in and takes the middle one out.
+  camera->GetTransform().SetPosition({halfWidth + 0.6f, 0, -10});
+  renderer.Render(*camera);
+  EXPECT_EQ(renderer.LastFrame().meshes.size(), 2u) << "the edge and the right spheres";
 }
 
 TEST_F(RenderDrawList, SkyComesFromTheCameraSkyboxOtherwiseTheClearColour) {
