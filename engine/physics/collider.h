@@ -2,7 +2,8 @@
 // Base of the collision shapes. A collider moves with the nearest enabled
 // RigidBody on its object or a parent; without one it is static scenery that
 // still follows its scene object every fixed step, so the pieces of a turning
-// tower turn with it. A trigger pushes nothing and reports OnTriggerEnter.
+// tower turn with it. A trigger pushes nothing and reports OnTriggerEnter and
+// OnTriggerExit.
 //
 // The shape takes its object's world scale; authored sizes are in the
 // object's own units, centred on `center`.

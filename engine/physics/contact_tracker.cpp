@@ -23,7 +23,8 @@ bool KeyLess(uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) { return a0 != 
 Collider* ContactTracker::ColliderOf(const btCollisionObject& object, int childIndex) {
   void* owner = object.getUserPointer();
   switch (static_cast<CollisionOwner>(object.getUserIndex())) {
-    case CollisionOwner::Collider: return static_cast<Collider*>(owner);
+    case CollisionOwner::Collider:
+      return static_cast<Collider*>(owner);
     case CollisionOwner::Body: {
       const auto& colliders = static_cast<RigidBody*>(owner)->m_colliders;
       if (colliders.empty()) return nullptr;
@@ -87,20 +88,25 @@ void ContactTracker::ReadTick(btDispatcher& dispatcher) {
   for (Touch& t : now) {
     if (!merged.empty() && merged.back().a.sequence == t.a.sequence && merged.back().b.sequence == t.b.sequence)
       merged.back().points.push_back(t.points.front());
-    else merged.push_back(std::move(t));
+    else
+      merged.push_back(std::move(t));
   }
   QueueChanges(std::move(merged));
 }
 
+// A tick's trigger exits come after its other events: an object moving from
+// one trigger into the next in the same tick is in the second before it is
+// out of the first, as it is in space (the two overlap it then).
 void ContactTracker::QueueChanges(std::vector<Touch>&& now) {
+  std::vector<Event> exits;
   size_t i = 0, j = 0;
   while (i < now.size() || j < m_touching.size()) {
-    const bool takeNew = j == m_touching.size() ||
-                         (i < now.size() && KeyLess(now[i].a.sequence, now[i].b.sequence, m_touching[j].a.sequence,
-                                                    m_touching[j].b.sequence));
-    const bool takeOld = i == now.size() ||
-                         (j < m_touching.size() && KeyLess(m_touching[j].a.sequence, m_touching[j].b.sequence,
-                                                           now[i].a.sequence, now[i].b.sequence));
+    const bool takeNew =
+        j == m_touching.size() || (i < now.size() && KeyLess(now[i].a.sequence, now[i].b.sequence,
+                                                             m_touching[j].a.sequence, m_touching[j].b.sequence));
+    const bool takeOld =
+        i == now.size() || (j < m_touching.size() && KeyLess(m_touching[j].a.sequence, m_touching[j].b.sequence,
+                                                             now[i].a.sequence, now[i].b.sequence));
     if (takeNew) {
       const bool trigger = now[i].a.trigger || now[i].b.trigger;
       m_pending.push_back({trigger ? EventKind::TriggerEnter : EventKind::Begin, now[i]});
@@ -108,12 +114,16 @@ void ContactTracker::QueueChanges(std::vector<Touch>&& now) {
     } else if (takeOld) {
       Touch ended = m_touching[j++];
       ended.points.clear();
-      if (!ended.a.trigger && !ended.b.trigger) m_pending.push_back({EventKind::End, std::move(ended)});
+      if (ended.a.trigger || ended.b.trigger)
+        exits.push_back({EventKind::TriggerExit, std::move(ended)});
+      else
+        m_pending.push_back({EventKind::End, std::move(ended)});
     } else {
       ++i, ++j;  // still touching
     }
   }
   m_touching = std::move(now);
+  for (Event& exit : exits) m_pending.push_back(std::move(exit));
 }
 
 void ContactTracker::Deliver(Runtime& runtime) {
@@ -143,7 +153,12 @@ void ContactTracker::DeliverTo(Runtime& runtime, EventKind kind, const Side& rec
       case EventKind::End:
         runtime.DeliverContactEnd(*object, {other.object, {}, other.velocity - receiver.velocity});
         break;
-      case EventKind::TriggerEnter: runtime.DeliverTriggerEnter(*object, {other.object}); break;
+      case EventKind::TriggerEnter:
+        runtime.DeliverTriggerEnter(*object, {other.object});
+        break;
+      case EventKind::TriggerExit:
+        runtime.DeliverTriggerExit(*object, {other.object});
+        break;
     }
   }
 }

@@ -54,7 +54,7 @@ class ContactTracker {
     Side a, b;  // a has the lower sequence
     std::vector<PointPair> points;
   };
-  enum class EventKind { Begin, End, TriggerEnter };
+  enum class EventKind { Begin, End, TriggerEnter, TriggerExit };
   struct Event {
     EventKind kind;
     Touch touch;

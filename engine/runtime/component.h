@@ -6,7 +6,7 @@
 //   OnEnable  - right after OnCreate and whenever it becomes enabled and active
 //   OnStart   - once, before its first OnUpdate or OnPhysicsStep
 //   OnPhysicsStep (each fixed step), OnUpdate, OnLateUpdate (each frame)
-//   OnContactBegin / OnContactEnd / OnTriggerEnter - after the fixed step
+//   OnContactBegin / OnContactEnd / OnTriggerEnter / OnTriggerExit - after the fixed step
 //   OnDisable - when it stops being enabled and active, and before OnDestroy
 //   OnDestroy - once, when it is freed
 //
@@ -75,6 +75,7 @@ class Component : public Object {
   virtual void OnContactBegin(const Contact&) {}
   virtual void OnContactEnd(const Contact&) {}
   virtual void OnTriggerEnter(const TriggerContact&) {}
+  virtual void OnTriggerExit(const TriggerContact&) {}
   virtual void OnDestroy() {}
 
  private:

@@ -22,7 +22,7 @@ struct Contact {
 };
 
 struct TriggerContact {
-  Ref<SceneObject> other;  // the object that entered (or was entered)
+  Ref<SceneObject> other;  // the object that entered or left (or was entered or left)
 };
 
 }  // namespace engine

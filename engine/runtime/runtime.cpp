@@ -418,6 +418,14 @@ void Runtime::DeliverTriggerEnter(SceneObject& target, const TriggerContact& con
   }
 }
 
+void Runtime::DeliverTriggerExit(SceneObject& target, const TriggerContact& contact) {
+  Ref<SceneObject> keep(&target);
+  for (Component* c : target.GetComponents<Component>()) {
+    if (!keep) return;
+    if (c->m_running) c->OnTriggerExit(contact);
+  }
+}
+
 // [SECTION] Delayed invocation
 
 void Runtime::ScheduleInvoke(Component& owner, std::string operation, float delay, float repeat) {

@@ -84,6 +84,7 @@ class Runtime {
   void DeliverContactBegin(SceneObject& target, const Contact& contact);
   void DeliverContactEnd(SceneObject& target, const Contact& contact);
   void DeliverTriggerEnter(SceneObject& target, const TriggerContact& contact);
+  void DeliverTriggerExit(SceneObject& target, const TriggerContact& contact);
 
   // Delayed invocations and routines (through Component).
   void ScheduleInvoke(Component& owner, std::string operation, float delay, float repeat);

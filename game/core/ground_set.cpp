@@ -1,5 +1,7 @@
 #include "core/ground_set.h"
 
+#include <algorithm>
+
 #include "audio/game_sound.h"
 #include "physics/collider.h"
 #include "physics/rigid_body.h"
@@ -23,6 +25,26 @@ void GroundSet::OnUpdate() {
     _isDestroyed = true;
     DestroyPiece(nullptr);
   }
+}
+
+void GroundSet::ZoneEntered(const engine::TriggerContact& contact) {
+  engine::SceneObject* other = contact.other.Get();
+  if (!other) return;
+  std::erase_if(m_inside, [](const Inside& i) { return !i.object; });
+  auto it = std::ranges::find_if(m_inside, [other](const Inside& i) { return i.object.Get() == other; });
+  if (it != m_inside.end()) {
+    ++it->zones;
+    return;
+  }
+  m_inside.push_back({other, 1});
+  CountEntry(contact);
+}
+
+void GroundSet::ZoneLeft(const engine::TriggerContact& contact) {
+  engine::SceneObject* other = contact.other.Get();
+  auto it = std::ranges::find_if(m_inside, [other](const Inside& i) { return i.object.Get() == other; });
+  if (!other || it == m_inside.end()) return;
+  if (--it->zones == 0) m_inside.erase(it);
 }
 
 void GroundSet::CountEntry(const engine::TriggerContact& contact) {

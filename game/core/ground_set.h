@@ -1,6 +1,8 @@
 #pragma once
 // One ring of the tower: breaks when the ball has dropped below it or smashes
 // it in power mode, throws its pieces off and reports the points it was worth.
+#include <vector>
+
 #include "render/material.h"
 #include "runtime/engine.h"
 
@@ -23,14 +25,29 @@ class GroundSet : public engine::Component {
 
   // Breaks the ring once; `targetMat` (when set) is given to every piece.
   void DestroyPiece(const engine::MaterialRef& targetMat);
-  // Something entered the ring's trigger volume (on the ring itself or in
-  // the zones over its pieces): the ball's entries lower the points.
-  void CountEntry(const engine::TriggerContact& contact);
+  // The ring's trigger volume is every trigger on the ring itself and in the
+  // zones over its pieces. Something entering one of them while it is in
+  // none has entered the volume: the ball's entries lower the points. A ball
+  // touching two zones at once, or carried from zone to zone as the tower
+  // turns, is still in the volume and counts once.
+  void ZoneEntered(const engine::TriggerContact& contact);
+  void ZoneLeft(const engine::TriggerContact& contact);
 
  protected:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnTriggerEnter(const engine::TriggerContact& contact) override { CountEntry(contact); }
+  void OnTriggerEnter(const engine::TriggerContact& contact) override { ZoneEntered(contact); }
+  void OnTriggerExit(const engine::TriggerContact& contact) override { ZoneLeft(contact); }
+
+ private:
+  void CountEntry(const engine::TriggerContact& contact);
+
+  // What is inside the volume, with the number of its triggers each is in.
+  struct Inside {
+    engine::Ref<engine::SceneObject> object;
+    int zones = 0;
+  };
+  std::vector<Inside> m_inside;
 };
 
 }  // namespace Velt::Core

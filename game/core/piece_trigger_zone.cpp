@@ -5,7 +5,11 @@
 namespace Velt::Core {
 
 void PieceTriggerZone::OnTriggerEnter(const engine::TriggerContact& contact) {
-  if (GroundSet* ring = Owner().GetComponentInParent<GroundSet>()) ring->CountEntry(contact);
+  if (GroundSet* ring = Owner().GetComponentInParent<GroundSet>()) ring->ZoneEntered(contact);
+}
+
+void PieceTriggerZone::OnTriggerExit(const engine::TriggerContact& contact) {
+  if (GroundSet* ring = Owner().GetComponentInParent<GroundSet>()) ring->ZoneLeft(contact);
 }
 
 }  // namespace Velt::Core

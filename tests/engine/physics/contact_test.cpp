@@ -1,6 +1,8 @@
 // Contact begin/end and trigger events: what each side receives, when, in
 // which order, and that handlers may destroy objects.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/physics/physics_fixture.h"
 
@@ -33,7 +35,7 @@ TEST_F(PhysicsContactTest, SphereLandingOnBoxGetsNormalsPointingAtEachSide) {
   EXPECT_EQ(ballSide.other, "Box");
   ASSERT_FALSE(ballSide.points.empty());
   EXPECT_NEAR(ballSide.points[0].normal.y, 1.0f, 1e-3f);  // from the box's top toward the ball
-  EXPECT_NEAR(ballSide.points[0].point.y, 0.5f, 0.02f);    // on the surface it hit
+  EXPECT_NEAR(ballSide.points[0].point.y, 0.5f, 0.02f);   // on the surface it hit
   EXPECT_NEAR(ballSide.points[0].point.x, 0.3f, 0.02f);
 
   ASSERT_EQ(atBox->Count("begin"), 1u);
@@ -126,6 +128,52 @@ TEST_F(PhysicsContactTest, TriggerRidingABodyPassesAnotherTriggerUnheard) {
   for (const Received& r : atSensor->received) EXPECT_NE(r.other, "Zone");
 }
 
+// Notes "<object>:enter:<other>" and "<object>:exit:<other>".
+class TriggerJournal : public engine::Component {
+ public:
+  std::vector<std::string>* journal = nullptr;
+
+ protected:
+  void OnTriggerEnter(const engine::TriggerContact& c) override { Note("enter", c); }
+  void OnTriggerExit(const engine::TriggerContact& c) override { Note("exit", c); }
+
+ private:
+  void Note(const char* kind, const engine::TriggerContact& c) {
+    journal->push_back(Owner().Name() + ":" + kind + ":" + (c.other ? c.other->Name() : "<gone>"));
+  }
+};
+
+// A floating probe jumps by hand from one trigger box straight into the
+// next, leaving the first in the same tick, and out again; a third box is
+// switched off while the probe is in it.
+TEST_F(PhysicsContactTest, TriggersReportTheExitAfterTheEnterOfTheNextAndWhenSwitchedOff) {
+  std::vector<std::string> journal;
+  auto makeZone = [&](const std::string& name, float x) {
+    SceneObject* zone = MakeBox(name, {x, 0, 0}, {2, 2, 2});
+    zone->GetComponent<engine::BoxCollider>()->SetTrigger(true);
+    zone->AddComponent<TriggerJournal>()->journal = &journal;
+    return zone;
+  };
+  makeZone("A", 0.0f);
+  makeZone("B", 2.0f);
+  SceneObject* c = makeZone("C", 10.0f);
+  SceneObject* probe = MakeBall("Probe", {0, 10, 0}, 0.2f);
+  probe->GetComponent<RigidBody>()->SetUseGravity(false);
+
+  for (float x : {0.0f, 2.0f, 5.0f}) {
+    probe->GetTransform().SetPosition({x, 0, 0});
+    Steps(2);
+  }
+  EXPECT_EQ(journal, (std::vector<std::string>{"A:enter:Probe", "B:enter:Probe", "A:exit:Probe", "B:exit:Probe"}));
+
+  journal.clear();
+  probe->GetTransform().SetPosition({10, 0, 0});
+  Steps(2);
+  c->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  Steps(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"C:enter:Probe", "C:exit:Probe"}));
+}
+
 // A fully bouncy ball meets the box and leaves it again inside one fixed
 // step cut into several ticks: both events must still arrive, in order.
 TEST_F(PhysicsContactTest, ContactThatBeginsAndEndsWithinOneStepIsReported) {
@@ -176,7 +224,7 @@ TEST_P(PhysicsDestroyInHandlerTest, IsSafeAndTheSurvivorStillHears) {
   if (GetParam().destroySelf) {
     EXPECT_FALSE(ballRef);
     ASSERT_TRUE(boxRef);
-    EXPECT_EQ(atBox->First("begin")->other, "<gone>");  // the ball went before the box heard
+    EXPECT_EQ(atBox->First("begin")->other, "<gone>");             // the ball went before the box heard
     EXPECT_NEAR(other->GetTransform().Position().y, 1.0f, 0.02f);  // still rests on the box
   } else {
     EXPECT_FALSE(boxRef);

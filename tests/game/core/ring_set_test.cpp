@@ -65,6 +65,41 @@ TEST_F(RingSetTest, PointsDropWithEveryEntryOfTheBallDownToOne) {
   }
 }
 
+// The ring's volume is the zones over its slots. Touching two neighbouring
+// zones at once, or being carried from zone to zone by the turning tower,
+// is one stay in the volume: one entry.
+TEST_F(RingSetTest, OneStayInTheVolumeIsOneEntryHoweverManyZonesItTouches) {
+  struct Case {
+    const char* name;
+    std::vector<testsupport::PieceDef> pieces;
+    float turn;  // degrees the tower turns while the probe stays in the zone band
+  };
+  const Case cases[] = {
+      {"BetweenTwoZones", {{PieceKind::Safe, 75.0f}, {PieceKind::Safe, 105.0f}}, 0.0f},
+      {"CarriedAcrossZones", {{PieceKind::Safe, 30.0f}, {PieceKind::Safe, 60.0f}, {PieceKind::Safe, 90.0f}}, -60.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SceneObject* probe = MakeProbe();
+    GroundSet* ring = MakeRing(c.name, 0.0f, c.pieces);
+    EventLog<int> reports(GroundSet::OnPieceDestroyed);
+    Frame();
+    probe->GetTransform().SetPosition({0.0f, 0.5f, kBallZ});
+    Frames(2);
+    for (int i = 1; i <= 30; ++i) {
+      tower->GetTransform().SetLocalEulerAngles({0.0f, -c.turn * static_cast<float>(i) / 30.0f, 0.0f});
+      Frame();
+    }
+    probe->GetTransform().SetPosition({0.0f, -2.5f, kBallZ});
+    Frame();
+    ASSERT_EQ(reports.Count(), 1u);
+    EXPECT_EQ(std::get<0>(reports.entries[0]), 3);
+    engine::Destroy(probe);
+    engine::Destroy(&ring->Owner());
+    tower->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    Frame();
+  }
+}
+
 TEST_F(RingSetTest, ThePassCheckComparesHeightsOnly) {
   engine::SceneObject* probe = MakeProbe();
   GroundSet* ring = MakeRing("Height", 0.0f, {{PieceKind::Safe, 0.0f}});
@@ -88,7 +123,8 @@ TEST_F(RingSetTest, ARingThePlayerGotThroughBreaksOnceAndKeepsItsColours) {
   Ball* ball = MakeBall(1.2f);
   ball->_defaultMaterial = std::make_shared<engine::Material>(engine::ShaderKind::Lit, engine::Color{1, 0, 1, 1});
   // Pieces left and right of the ball's line, a gap under it.
-  GroundSet* ring = MakeRing("Gap", 0.0f, {{PieceKind::Safe, 0.0f}, {PieceKind::Danger, 30.0f}, {PieceKind::Safe, 180.0f}});
+  GroundSet* ring =
+      MakeRing("Gap", 0.0f, {{PieceKind::Safe, 0.0f}, {PieceKind::Danger, 30.0f}, {PieceKind::Safe, 180.0f}});
   EventLog<int> reports(GroundSet::OnPieceDestroyed);
   Frame();
   engine::SceneObject* safe = ring->Owner().Child(0);
