@@ -54,22 +54,22 @@ struct Filter {
   int group, mask;
 };
 
+constexpr int kAll = btBroadphaseProxy::AllFilter;
+constexpr int kStatic = btBroadphaseProxy::StaticFilter;
+constexpr int kTrigger = btBroadphaseProxy::SensorTrigger;
+constexpr int kDebris = btBroadphaseProxy::DebrisFilter;
+
 Filter FilterFor(bool trigger, bool onBody) {
-  constexpr int kAll = btBroadphaseProxy::AllFilter;
-  constexpr int kStatic = btBroadphaseProxy::StaticFilter;
-  constexpr int kTrigger = btBroadphaseProxy::SensorTrigger;
   if (!trigger) return {kStatic, kAll ^ kStatic};
   return {kTrigger, onBody ? kAll ^ kTrigger : kAll ^ kStatic ^ kTrigger};
 }
 
 // Bodies as Bullet files them by default (kinematic ones with the static,
-// which they do not meet), except that debris does not meet debris.
+// which they do not meet), except that debris meets neither debris nor
+// triggers.
 Filter FilterFor(const RigidBody& body) {
-  constexpr int kAll = btBroadphaseProxy::AllFilter;
-  constexpr int kStatic = btBroadphaseProxy::StaticFilter;
-  constexpr int kDebris = btBroadphaseProxy::DebrisFilter;
   if (body.IsKinematic()) return {kStatic, kAll ^ kStatic};
-  if (body.IsDebris()) return {kDebris, kAll ^ kDebris ^ btBroadphaseProxy::SensorTrigger};
+  if (body.IsDebris()) return {kDebris, kAll ^ kDebris ^ kTrigger};
   return {btBroadphaseProxy::DefaultFilter, kAll};
 }
 

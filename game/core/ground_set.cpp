@@ -27,11 +27,15 @@ void GroundSet::OnUpdate() {
   }
 }
 
+std::vector<GroundSet::Inside>::iterator GroundSet::InsideEntryOf(const engine::SceneObject* other) {
+  return std::ranges::find_if(m_inside, [other](const Inside& i) { return i.object.Get() == other; });
+}
+
 void GroundSet::ZoneEntered(const engine::TriggerContact& contact) {
   engine::SceneObject* other = contact.other.Get();
   if (!other) return;
   std::erase_if(m_inside, [](const Inside& i) { return !i.object; });
-  auto it = std::ranges::find_if(m_inside, [other](const Inside& i) { return i.object.Get() == other; });
+  const auto it = InsideEntryOf(other);
   if (it != m_inside.end()) {
     ++it->zones;
     return;
@@ -42,9 +46,9 @@ void GroundSet::ZoneEntered(const engine::TriggerContact& contact) {
 
 void GroundSet::ZoneLeft(const engine::TriggerContact& contact) {
   engine::SceneObject* other = contact.other.Get();
-  auto it = std::ranges::find_if(m_inside, [other](const Inside& i) { return i.object.Get() == other; });
-  if (!other || it == m_inside.end()) return;
-  if (--it->zones == 0) m_inside.erase(it);
+  if (!other) return;
+  const auto it = InsideEntryOf(other);
+  if (it != m_inside.end() && --it->zones == 0) m_inside.erase(it);
 }
 
 void GroundSet::CountEntry(const engine::TriggerContact& contact) {

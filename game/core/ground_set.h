@@ -47,6 +47,8 @@ class GroundSet : public engine::Component {
     engine::Ref<engine::SceneObject> object;
     int zones = 0;
   };
+  std::vector<Inside>::iterator InsideEntryOf(const engine::SceneObject* other);
+
   std::vector<Inside> m_inside;
 };
 
