@@ -3,8 +3,8 @@
 // the random seed, and the first scene.
 #include <optional>
 
-#include "app_options.h"
-#include "runtime/engine.h"
+#include "app/app_options.h"
+#include "engine/runtime/engine.h"
 
 // The build list, the font's text measure and the seed (`--seed`, else the clock).
 void PrepareGame(engine::Runtime& runtime, const AppOptions& options);

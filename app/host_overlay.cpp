@@ -1,6 +1,6 @@
-#include "host_overlay.h"
+#include "app/host_overlay.h"
 
-#include "input/screen.h"
+#include "engine/input/screen.h"
 
 namespace {
 

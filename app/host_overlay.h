@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_desktop.h"
-#include "platform/window.h"
-#include "ui/draw_list.h"
+#include "engine/platform/host_desktop.h"
+#include "engine/platform/window.h"
+#include "engine/ui/draw_list.h"
 
 class HostOverlay {
  public:

@@ -11,18 +11,18 @@
 #include <string_view>
 #include <vector>
 
-#include "app_options.h"
-#include "audio/sdl_mixer_audio_backend.h"
-#include "game_session.h"
-#include "input/screen.h"
-#include "offscreen_run.h"
-#include "platform/data_dir.h"
-#include "platform/host_desktop.h"
-#include "platform/window.h"
-#include "render/gl_renderer.h"
-#include "runtime/engine.h"
-#include "store/settings.h"
-#include "windowed_run.h"
+#include "app/app_options.h"
+#include "engine/audio/sdl_mixer_audio_backend.h"
+#include "app/game_session.h"
+#include "engine/input/screen.h"
+#include "app/offscreen_run.h"
+#include "engine/platform/data_dir.h"
+#include "engine/platform/host_desktop.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/runtime/engine.h"
+#include "engine/store/settings.h"
+#include "app/windowed_run.h"
 
 namespace {
 

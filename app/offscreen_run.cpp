@@ -1,9 +1,9 @@
-#include "offscreen_run.h"
+#include "app/offscreen_run.h"
 
-#include "host_overlay.h"
-#include "platform/scene_frame.h"
-#include "render/png_writer.h"
-#include "ui/input_frame.h"
+#include "app/host_overlay.h"
+#include "engine/platform/scene_frame.h"
+#include "engine/render/png_writer.h"
+#include "engine/ui/input_frame.h"
 
 namespace {
 

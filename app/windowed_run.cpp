@@ -1,15 +1,15 @@
-#include "windowed_run.h"
+#include "app/windowed_run.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
-#include "frame_times.h"
-#include "game_session.h"
-#include "host_overlay.h"
-#include "platform/scene_frame.h"
-#include "platform/window_input.h"
-#include "ui/input_frame.h"
+#include "app/frame_times.h"
+#include "app/game_session.h"
+#include "app/host_overlay.h"
+#include "engine/platform/scene_frame.h"
+#include "engine/platform/window_input.h"
+#include "engine/ui/input_frame.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 // show it.
 #include <chrono>
 
-#include "platform/host_desktop.h"
-#include "platform/window.h"
-#include "render/gl_renderer.h"
-#include "runtime/engine.h"
+#include "engine/platform/host_desktop.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/runtime/engine.h"
 
 struct WindowedRun {
   engine::Window& window;

@@ -2,7 +2,7 @@
 // per-frame component doing a trivial amount of work.
 #include <benchmark/benchmark.h>
 
-#include "runtime/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "autoplayer.h"
-#include "core/finish_set.h"
-#include "core/rotator.h"
-#include "level_load.h"
+#include "tools/autoplayer/autoplayer.h"
+#include "game/core/finish_set.h"
+#include "game/core/rotator.h"
+#include "bench/level_load.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // The gameplay benchmarks' start: level 41 (50 rows, a fixed seed) on fresh
 // in-memory settings and progress, loaded up to the frame in which the
 // tower generates its rows, which the caller runs and times.
-#include "input/input.h"
-#include "progress/brawn_manager.h"
-#include "runtime/engine.h"
-#include "store/settings.h"
-#include "ui/input_frame.h"
+#include "engine/input/input.h"
+#include "game/progress/brawn_manager.h"
+#include "engine/runtime/engine.h"
+#include "engine/store/settings.h"
+#include "engine/ui/input_frame.h"
 
 namespace benchlevel {
 

@@ -8,11 +8,11 @@
 
 #include <cmath>
 
-#include "physics/collider_group.h"
-#include "physics/mesh_collider.h"
-#include "physics/rigid_body.h"
-#include "physics/sphere_collider.h"
-#include "runtime/engine.h"
+#include "engine/physics/collider_group.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/runtime/engine.h"
 
 namespace {
 

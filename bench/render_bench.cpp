@@ -11,16 +11,16 @@
 #include <cstdlib>
 #include <vector>
 
-#include "input/screen.h"
-#include "platform/window.h"
-#include "render/camera.h"
-#include "render/gl_renderer.h"
-#include "render/mesh_builders.h"
-#include "render/mesh_field.h"
-#include "render/mesh_renderer.h"
-#include "render/sprite_renderer.h"
-#include "render/trail_renderer.h"
-#include "runtime/engine.h"
+#include "engine/input/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_field.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/runtime/engine.h"
 
 namespace {
 

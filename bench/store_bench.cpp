@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/log.h"
-#include "store/key_value_store.h"
+#include "engine/runtime/log.h"
+#include "engine/store/key_value_store.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "level_load.h"
+#include "bench/level_load.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/client_ide_message.h"
-#include "bridge/client_ide_system.h"
-#include "image/base64.h"
-#include "platform/host_desktop.h"
-#include "platform/host_scripted.h"
-#include "runtime/engine.h"
+#include "game/bridge/client_ide_message.h"
+#include "game/bridge/client_ide_system.h"
+#include "engine/image/base64.h"
+#include "engine/platform/host_desktop.h"
+#include "engine/platform/host_scripted.h"
+#include "engine/runtime/engine.h"
 
 namespace {
 

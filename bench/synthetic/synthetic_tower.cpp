@@ -24,12 +24,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "physics/collider_group.h"
-#include "physics/mesh_collider.h"
-#include "physics/physics_world.h"
-#include "physics/rigid_body.h"
-#include "physics/sphere_collider.h"
-#include "runtime/engine.h"
+#include "engine/physics/collider_group.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/runtime/engine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "audio/audio_backend.h"
+#include "engine/audio/audio_backend.h"
 
-#include "audio/audio_listener.h"
-#include "audio/silent_audio_backend.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/silent_audio_backend.h"
 
 namespace engine {
 

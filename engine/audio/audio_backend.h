@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "audio/audio_clip.h"
-#include "runtime/object.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/runtime/object.h"
 
 namespace engine {
 

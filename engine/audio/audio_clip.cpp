@@ -1,12 +1,12 @@
-#include "audio/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 #include <map>
 
 #include <nlohmann/json.hpp>
 
-#include "audio/clip_file.h"
-#include "runtime/log.h"
-#include "runtime/resources.h"
+#include "engine/audio/clip_file.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/resources.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "runtime/field_codec.h"
+#include "engine/runtime/field_codec.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "audio/audio_listener.h"
+#include "engine/audio/audio_listener.h"
 
 #include <algorithm>
 
-#include "audio/audio_backend.h"
+#include "engine/audio/audio_backend.h"
 
 namespace engine {
 

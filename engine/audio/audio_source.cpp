@@ -1,11 +1,11 @@
-#include "audio/audio_source.h"
+#include "engine/audio/audio_source.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "audio/audio_backend.h"
-#include "runtime/log.h"
-#include "runtime/runtime.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 // not slow down with the time scale), so IsPlaying and Time answer the same
 // with the silent backend as with a sound device. Disabling or destroying
 // the source stops it, one-shots included.
-#include "audio/audio_clip.h"
-#include "runtime/component.h"
-#include "runtime/type_info.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/type_info.h"
 
 namespace engine {
 

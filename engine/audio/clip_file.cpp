@@ -1,4 +1,4 @@
-#include "audio/clip_file.h"
+#include "engine/audio/clip_file.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "audio/sdl_mixer_audio_backend.h"
+#include "engine/audio/sdl_mixer_audio_backend.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

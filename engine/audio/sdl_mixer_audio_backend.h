@@ -16,7 +16,7 @@
 
 #include <SDL_mixer.h>
 
-#include "audio/audio_backend.h"
+#include "engine/audio/audio_backend.h"
 
 namespace engine {
 

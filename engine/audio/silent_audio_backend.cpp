@@ -1,4 +1,4 @@
-#include "audio/silent_audio_backend.h"
+#include "engine/audio/silent_audio_backend.h"
 
 #include <algorithm>
 

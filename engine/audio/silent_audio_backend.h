@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "audio/audio_backend.h"
+#include "engine/audio/audio_backend.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "image/base64.h"
+#include "engine/image/base64.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "image/picture.h"
+#include "engine/image/picture.h"
 
 #include <climits>
 #include <fstream>
 #include <iterator>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 // Only the two formats the host layer and the assets use. stb's own size cap
 // stays at its default so that the header check below sees the claimed size

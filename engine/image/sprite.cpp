@@ -1,9 +1,9 @@
-#include "image/sprite.h"
+#include "engine/image/sprite.h"
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/log.h"
-#include "runtime/resources.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/resources.h"
 
 namespace engine {
 

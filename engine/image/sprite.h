@@ -6,9 +6,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "image/picture.h"
-#include "runtime/field_codec.h"
-#include "runtime/math.h"
+#include "engine/image/picture.h"
+#include "engine/runtime/field_codec.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "input/event_system.h"
+#include "engine/input/event_system.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "runtime/type_info.h"
+#include "engine/runtime/type_info.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // installing a query. Until one is installed no finger is over anything.
 #include <functional>
 
-#include "runtime/component.h"
+#include "engine/runtime/component.h"
 
 namespace engine {
 

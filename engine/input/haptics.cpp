@@ -1,8 +1,8 @@
-#include "input/haptics.h"
+#include "engine/input/haptics.h"
 
 #include <string>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "input/input.h"
+#include "engine/input/input.h"
 
 #include <cassert>
 #include <optional>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "input/touch_script.h"
-#include "input/touch_tracker.h"
-#include "runtime/log.h"
+#include "engine/input/touch_script.h"
+#include "engine/input/touch_tracker.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

@@ -13,8 +13,8 @@
 // use TouchScript (input/touch_script.h) to play drags on the virtual clock.
 // Events that do not fit a finger's state (an up for a finger that is not
 // down) are logged and dropped.
-#include "input/touch.h"
-#include "runtime/math.h"
+#include "engine/input/touch.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "input/screen.h"
+#include "engine/input/screen.h"
 
 #include <string>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

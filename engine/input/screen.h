@@ -4,7 +4,7 @@
 // right and top). The window layer sets the size when the window opens or
 // turns; tests set it themselves. Until then it is a 1080 x 1920 portrait
 // phone screen.
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

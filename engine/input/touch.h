@@ -1,6 +1,6 @@
 #pragma once
 // One finger on the screen as seen in one frame.
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

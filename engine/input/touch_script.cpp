@@ -1,4 +1,4 @@
-#include "input/touch_script.h"
+#include "engine/input/touch_script.h"
 
 #include <cassert>
 

@@ -7,8 +7,8 @@
 //   // frames: Began, Moved x5, Ended
 #include <vector>
 
-#include "input/touch_tracker.h"
-#include "runtime/math.h"
+#include "engine/input/touch_tracker.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "input/touch_tracker.h"
+#include "engine/input/touch_tracker.h"
 
 #include <algorithm>
 #include <cassert>

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "input/touch.h"
-#include "runtime/math.h"
+#include "engine/input/touch.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned box in the object's own frame.
-#include "physics/collider.h"
+#include "engine/physics/collider.h"
 
 namespace engine {
 

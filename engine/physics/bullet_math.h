@@ -3,7 +3,7 @@
 // layer's sources include this (and through it, Bullet).
 #include <btBulletDynamicsCommon.h>
 
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "physics/collider.h"
+#include "engine/physics/collider.h"
 
-#include "physics/bullet_math.h"
-#include "physics/physics_world.h"
-#include "runtime/scene_object.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/physics_world.h"
+#include "engine/runtime/scene_object.h"
 
 namespace engine {
 

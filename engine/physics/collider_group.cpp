@@ -1,6 +1,6 @@
-#include "physics/collider_group.h"
+#include "engine/physics/collider_group.h"
 
-#include "physics/physics_world.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 // Colliders still may move inside the group, change parent or leave it:
 // the transforms' change counts tell the world which ones to look at again.
 // A collider with a body on itself or above moves with the body, as always.
-#include "runtime/component.h"
-#include "runtime/type_info.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/type_info.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "physics/contact_tracker.h"
+#include "engine/physics/contact_tracker.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "physics/bullet_math.h"
-#include "physics/collider.h"
-#include "physics/rigid_body.h"
-#include "physics/scenery_group.h"
-#include "runtime/runtime.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/scenery_group.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

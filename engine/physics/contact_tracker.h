@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/contact.h"
-#include "runtime/object.h"
+#include "engine/runtime/contact.h"
+#include "engine/runtime/object.h"
 
 class btCollisionObject;
 class btDispatcher;

@@ -1,4 +1,4 @@
-#include "physics/hull_points.h"
+#include "engine/physics/hull_points.h"
 
 #include <cmath>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "physics/bullet_math.h"
+#include "engine/physics/bullet_math.h"
 
 namespace engine {
 

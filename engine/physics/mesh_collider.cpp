@@ -1,13 +1,13 @@
-#include "physics/mesh_collider.h"
+#include "engine/physics/mesh_collider.h"
 
 #include <BulletCollision/CollisionShapes/btConvexPointCloudShape.h>
 
 #include <memory>
 #include <utility>
 
-#include "physics/bullet_math.h"
-#include "physics/hull_points.h"
-#include "runtime/log.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/hull_points.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {

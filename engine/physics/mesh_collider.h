@@ -3,7 +3,7 @@
 // in a template, or set from code with a generated mesh.
 #include <vector>
 
-#include "physics/collider.h"
+#include "engine/physics/collider.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "physics/physics_world.h"
+#include "engine/physics/physics_world.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "physics/bullet_math.h"
-#include "physics/collider.h"
-#include "physics/collider_group.h"
-#include "physics/rigid_body.h"
-#include "physics/scenery_group.h"
-#include "runtime/log.h"
-#include "runtime/runtime.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_group.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/scenery_group.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

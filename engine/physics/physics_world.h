@@ -15,9 +15,9 @@
 #include <memory>
 #include <vector>
 
-#include "physics/collider.h"
-#include "physics/contact_tracker.h"
-#include "runtime/math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/runtime/math.h"
 
 class btDynamicsWorld;
 

@@ -1,13 +1,13 @@
-#include "physics/rigid_body.h"
+#include "engine/physics/rigid_body.h"
 
 #include <cmath>
 
-#include "physics/bullet_math.h"
-#include "physics/collider.h"
-#include "physics/contact_tracker.h"
-#include "physics/physics_world.h"
-#include "runtime/log.h"
-#include "runtime/scene_object.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics_world.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/scene_object.h"
 
 namespace engine {
 

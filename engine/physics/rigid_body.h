@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/component.h"
-#include "runtime/math.h"
-#include "runtime/type_info.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/type_info.h"
 
 class btCompoundShape;
 class btRigidBody;

@@ -1,4 +1,4 @@
-#include "physics/scenery_compound.h"
+#include "engine/physics/scenery_compound.h"
 
 #include <algorithm>
 #include <new>

@@ -4,7 +4,7 @@
 // the tower, Bullet's tree grew a chain about 115 deep over 500 pieces, and
 // its inserts took a fifth of building a 50-row tower. Made over all
 // children at once, top down, it is as shallow as it can be.
-#include "physics/bullet_math.h"
+#include "engine/physics/bullet_math.h"
 
 namespace engine {
 

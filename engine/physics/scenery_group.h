@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "physics/bullet_math.h"
-#include "physics/scenery_compound.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/scenery_compound.h"
 
 namespace engine {
 

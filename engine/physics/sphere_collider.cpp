@@ -1,9 +1,9 @@
-#include "physics/sphere_collider.h"
+#include "engine/physics/sphere_collider.h"
 
 #include <cmath>
 
-#include "physics/bullet_math.h"
-#include "runtime/log.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

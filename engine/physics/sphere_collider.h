@@ -1,7 +1,7 @@
 #pragma once
 // A sphere. It stays round under non-uniform scale: the radius takes the
 // largest of the object's scale axes.
-#include "physics/collider.h"
+#include "engine/physics/collider.h"
 
 namespace engine {
 

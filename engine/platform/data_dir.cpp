@@ -1,4 +1,4 @@
-#include "platform/data_dir.h"
+#include "engine/platform/data_dir.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/host_android.h"
+#include "engine/platform/host_android.h"
 
 #include <mutex>
 
-#include "platform/jni/jni_text.h"
-#include "platform/jni/local_ref.h"
-#include "runtime/log.h"
+#include "engine/platform/jni/jni_text.h"
+#include "engine/platform/jni/local_ref.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

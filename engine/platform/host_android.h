@@ -11,8 +11,8 @@
 #include <span>
 #include <string>
 
-#include "input/haptics.h"
-#include "platform/host_layer.h"
+#include "engine/input/haptics.h"
+#include "engine/platform/host_layer.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/host_desktop.h"
+#include "engine/platform/host_desktop.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -7,8 +7,8 @@
 #include <sstream>
 #include <thread>
 
-#include "image/base64.h"
-#include "runtime/log.h"
+#include "engine/image/base64.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

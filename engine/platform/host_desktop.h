@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_layer.h"
+#include "engine/platform/host_layer.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "platform/host_layer.h"
+#include "engine/platform/host_layer.h"
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

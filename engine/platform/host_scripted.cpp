@@ -1,4 +1,4 @@
-#include "platform/host_scripted.h"
+#include "engine/platform/host_scripted.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host_layer.h"
+#include "engine/platform/host_layer.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "platform/scene_frame.h"
+#include "engine/platform/scene_frame.h"
 
-#include "runtime/runtime.h"
-#include "ui/canvas.h"
-#include "ui/canvas_walk.h"
-#include "ui/draw_list.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/draw_list.h"
 
 namespace engine {
 

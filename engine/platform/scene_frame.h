@@ -6,9 +6,9 @@
 // backdrop so nothing of an earlier frame shows through. The backdrop
 // camera is a disabled camera on an object that survives scene loads, so
 // Camera::Main() never picks it.
-#include "render/camera.h"
-#include "render/renderer.h"
-#include "runtime/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/object.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl_events.h"
+#include "engine/platform/sdl_events.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/window.h"
+#include "engine/platform/window.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/wall_clock.h"
+#include "engine/platform/wall_clock.h"
 
 #include <cassert>
 #include <chrono>

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "render/gl_api.h"
-#include "render/gl_program.h"
-#include "runtime/math.h"
+#include "engine/render/gl_api.h"
+#include "engine/render/gl_program.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

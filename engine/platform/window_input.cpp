@@ -1,7 +1,7 @@
-#include "platform/window_input.h"
+#include "engine/platform/window_input.h"
 
-#include "input/input.h"
-#include "input/screen.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Hands the window's events to the input layer and the screen size: what
 // the frame loop does with every event before it starts the frame's input.
-#include "platform/window.h"
+#include "engine/platform/window.h"
 
 namespace engine {
 

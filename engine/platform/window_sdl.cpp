@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/sdl_events.h"
-#include "platform/window.h"
-#include "runtime/log.h"
+#include "engine/platform/sdl_events.h"
+#include "engine/platform/window.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "render/camera.h"
+#include "engine/render/camera.h"
 
-#include "input/screen.h"
-#include "runtime/runtime.h"
+#include "engine/input/screen.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

@@ -10,9 +10,9 @@
 //
 // Screen positions are pixels from the bottom-left corner of
 // Screen::Width() x Screen::Height(); viewport positions run 0..1.
-#include "render/material.h"
-#include "runtime/component.h"
-#include "runtime/math.h"
+#include "engine/render/material.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "render/draw_list.h"
+#include "engine/render/draw_list.h"
 
 #include <algorithm>
 
-#include "render/camera.h"
-#include "render/mesh_renderer.h"
-#include "render/particle_system.h"
-#include "render/sprite_renderer.h"
-#include "render/trail_renderer.h"
-#include "runtime/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

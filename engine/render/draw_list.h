@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "image/sprite.h"
-#include "render/material.h"
-#include "render/mesh.h"
-#include "runtime/math.h"
+#include "engine/image/sprite.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "render/gl_api.h"
+#include "engine/render/gl_api.h"
 
 #include <string>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

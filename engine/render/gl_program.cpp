@@ -1,8 +1,8 @@
-#include "render/gl_program.h"
+#include "engine/render/gl_program.h"
 
 #include <vector>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/gl_api.h"
+#include "engine/render/gl_api.h"
 
 namespace engine {
 

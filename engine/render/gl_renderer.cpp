@@ -1,11 +1,11 @@
-#include "render/gl_renderer.h"
+#include "engine/render/gl_renderer.h"
 
 #include <cstring>
 #include <string>
 
-#include "render/camera.h"
-#include "render/interface_batches.h"
-#include "runtime/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/interface_batches.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

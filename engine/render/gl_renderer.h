@@ -10,9 +10,9 @@
 #include <memory>
 #include <unordered_map>
 
-#include "render/gl_api.h"
-#include "render/gl_program.h"
-#include "render/renderer.h"
+#include "engine/render/gl_api.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "render/interface_batches.h"
+#include "engine/render/interface_batches.h"
 
 #include <unordered_map>
 #include <variant>
 
-#include "image/sprite.h"
-#include "ui/picture.h"
+#include "engine/image/sprite.h"
+#include "engine/ui/picture.h"
 
 namespace engine {
 

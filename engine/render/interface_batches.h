@@ -4,9 +4,9 @@
 // the font atlas. Drawn on top of the scene without depth.
 #include <memory>
 
-#include "render/draw_list.h"
-#include "text/font.h"
-#include "ui/draw_list.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/font.h"
+#include "engine/ui/draw_list.h"
 
 namespace engine {
 

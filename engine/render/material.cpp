@@ -1,11 +1,11 @@
-#include "render/material.h"
+#include "engine/render/material.h"
 
 #include <array>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

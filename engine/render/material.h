@@ -13,9 +13,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "runtime/field_codec.h"
-#include "runtime/math.h"
-#include "runtime/resources.h"
+#include "engine/runtime/field_codec.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/resources.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "render/mesh.h"
+#include "engine/render/mesh.h"
 
 #include <algorithm>
 

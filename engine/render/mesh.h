@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 // +X: angle a is the direction (cos a, 0, -sin a). A sector built from
 // startAngle 0 and turned by 90 degrees about Y covers what a sector built
 // from startAngle 90 covers.
-#include "render/mesh.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "render/mesh_field.h"
+#include "engine/render/mesh_field.h"
 
 #include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "render/mesh_builders.h"
+#include "engine/render/mesh_builders.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 // Named shapes are built once and shared; every sector is built afresh.
 #include <nlohmann/json_fwd.hpp>
 
-#include "render/mesh.h"
-#include "runtime/field_codec.h"
+#include "engine/render/mesh.h"
+#include "engine/runtime/field_codec.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "render/mesh_renderer.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Draws a mesh with a material at its object's transform.
-#include "render/mesh.h"
-#include "render/mesh_field.h"
-#include "render/renderer_component.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_field.h"
+#include "engine/render/renderer_component.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "render/renderer.h"
+#include "engine/render/renderer.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
-#include "render/camera.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 

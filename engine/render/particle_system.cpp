@@ -1,12 +1,12 @@
-#include "render/particle_system.h"
+#include "engine/render/particle_system.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
 
-#include "runtime/scene_object.h"
-#include "runtime/time.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/runtime/time.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "render/renderer_component.h"
+#include "engine/render/renderer_component.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "render/png_writer.h"
+#include "engine/render/png_writer.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

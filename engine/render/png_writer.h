@@ -2,7 +2,7 @@
 // Screenshots: a picture (RGBA, top row first) written as a PNG file.
 #include <string>
 
-#include "image/picture.h"
+#include "engine/image/picture.h"
 
 namespace engine {
 

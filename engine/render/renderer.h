@@ -3,9 +3,9 @@
 // NullRenderer (tests, CI) only gathers the frame; the GL renderer draws it.
 #include <memory>
 
-#include "image/picture.h"
-#include "render/draw_list.h"
-#include "ui/draw_list.h"
+#include "engine/image/picture.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/draw_list.h"
 
 namespace engine {
 

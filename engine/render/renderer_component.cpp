@@ -1,4 +1,4 @@
-#include "render/renderer_component.h"
+#include "engine/render/renderer_component.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 // asset is worn by every renderer that names it. GetMaterial() gives the
 // renderer its own copy on first use, so a colour set through it changes
 // only this renderer; GetSharedMaterial() never copies.
-#include "render/material.h"
-#include "runtime/component.h"
+#include "engine/render/material.h"
+#include "engine/runtime/component.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "render/sprite_renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 

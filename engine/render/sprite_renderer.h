@@ -2,8 +2,8 @@
 // A flat picture in the scene (the ball's splat): a quad of `size` world
 // units in its object's XY plane, tinted by `color`, alpha-blended. With no
 // sprite it is a soft-edged disc, which is what a splat needs.
-#include "image/sprite.h"
-#include "render/renderer_component.h"
+#include "engine/image/sprite.h"
+#include "engine/render/renderer_component.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "render/trail_renderer.h"
+#include "engine/render/trail_renderer.h"
 
-#include "runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <deque>
 #include <vector>
 
-#include "render/renderer_component.h"
+#include "engine/render/renderer_component.h"
 
 namespace engine {
 

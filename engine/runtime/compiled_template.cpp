@@ -1,9 +1,9 @@
-#include "runtime/compiled_template.h"
+#include "engine/runtime/compiled_template.h"
 
 #include <algorithm>
 
-#include "runtime/field_codec.h"
-#include "runtime/template_builder.h"
+#include "engine/runtime/field_codec.h"
+#include "engine/runtime/template_builder.h"
 
 namespace engine {
 

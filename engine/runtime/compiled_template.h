@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/math.h"
-#include "runtime/type_info.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/type_info.h"
 
 namespace engine {
 

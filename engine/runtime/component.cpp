@@ -1,6 +1,6 @@
-#include "runtime/component.h"
+#include "engine/runtime/component.h"
 
-#include "runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/contact.h"
-#include "runtime/object.h"
-#include "runtime/routine.h"
+#include "engine/runtime/contact.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/routine.h"
 
 namespace engine {
 

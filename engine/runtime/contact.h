@@ -3,8 +3,8 @@
 // after each fixed step. The other object may already be gone: resolve first.
 #include <vector>
 
-#include "runtime/math.h"
-#include "runtime/object.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/object.h"
 
 namespace engine {
 

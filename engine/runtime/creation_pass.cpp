@@ -1,6 +1,6 @@
-#include "runtime/creation_pass.h"
+#include "engine/runtime/creation_pass.h"
 
-#include "runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

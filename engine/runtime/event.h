@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "runtime/object.h"
+#include "engine/runtime/object.h"
 
 namespace engine {
 

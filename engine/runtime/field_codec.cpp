@@ -1,4 +1,4 @@
-#include "runtime/field_codec.h"
+#include "engine/runtime/field_codec.h"
 
 #include <cstdlib>
 

@@ -16,9 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/math.h"
-#include "runtime/scene_object.h"
-#include "runtime/type_info.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/runtime/type_info.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "runtime/object.h"
+#include "engine/runtime/object.h"
 
 #include <vector>
 

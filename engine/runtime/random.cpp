@@ -1,4 +1,4 @@
-#include "runtime/random.h"
+#include "engine/runtime/random.h"
 
 #include <cassert>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "runtime/resources.h"
+#include "engine/runtime/resources.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,10 +6,10 @@
 #include <map>
 #include <sstream>
 
-#include "runtime/compiled_template.h"
-#include "runtime/log.h"
-#include "runtime/template_builder.h"
-#include "runtime/template_instancer.h"
+#include "engine/runtime/compiled_template.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/template_builder.h"
+#include "engine/runtime/template_instancer.h"
 
 namespace engine {
 namespace {

@@ -20,8 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/field_codec.h"
-#include "runtime/scene_object.h"
+#include "engine/runtime/field_codec.h"
+#include "engine/runtime/scene_object.h"
 
 namespace engine {
 

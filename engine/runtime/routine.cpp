@@ -1,8 +1,8 @@
-#include "runtime/routine.h"
+#include "engine/runtime/routine.h"
 
 #include <exception>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 #include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <thread>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 

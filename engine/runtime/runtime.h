@@ -20,11 +20,11 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/component.h"
-#include "runtime/scene_manager.h"
-#include "runtime/scene_object.h"
-#include "runtime/time.h"
-#include "runtime/type_info.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/scene_manager.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/runtime/time.h"
+#include "engine/runtime/type_info.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "runtime/scene_manager.h"
+#include "engine/runtime/scene_manager.h"
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/log.h"
-#include "runtime/resources.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/resources.h"
 
 namespace engine {
 

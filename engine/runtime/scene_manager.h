@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/event.h"
+#include "engine/runtime/event.h"
 
 namespace engine {
 

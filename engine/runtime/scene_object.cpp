@@ -1,9 +1,9 @@
-#include "runtime/scene_object.h"
+#include "engine/runtime/scene_object.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

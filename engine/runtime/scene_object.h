@@ -9,9 +9,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "runtime/component.h"
-#include "runtime/object.h"
-#include "runtime/transform.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/transform.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "runtime/template_builder.h"
+#include "engine/runtime/template_builder.h"
 
-#include "runtime/log.h"
-#include "runtime/resources.h"
-#include "runtime/runtime.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/resources.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/creation_pass.h"
-#include "runtime/field_codec.h"
+#include "engine/runtime/creation_pass.h"
+#include "engine/runtime/field_codec.h"
 
 namespace engine {
 

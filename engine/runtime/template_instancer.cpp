@@ -1,8 +1,8 @@
-#include "runtime/template_instancer.h"
+#include "engine/runtime/template_instancer.h"
 
-#include "runtime/field_codec.h"
-#include "runtime/log.h"
-#include "runtime/runtime.h"
+#include "engine/runtime/field_codec.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/compiled_template.h"
-#include "runtime/creation_pass.h"
-#include "runtime/scene_object.h"
+#include "engine/runtime/compiled_template.h"
+#include "engine/runtime/creation_pass.h"
+#include "engine/runtime/scene_object.h"
 
 namespace engine {
 

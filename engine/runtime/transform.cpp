@@ -1,8 +1,8 @@
-#include "runtime/transform.h"
+#include "engine/runtime/transform.h"
 
 #include <algorithm>
 
-#include "runtime/scene_object.h"
+#include "engine/runtime/scene_object.h"
 
 namespace engine {
 

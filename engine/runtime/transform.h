@@ -2,7 +2,7 @@
 // Position, rotation and scale of a scene object, local to its parent.
 #include <cstdint>
 
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

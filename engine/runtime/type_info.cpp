@@ -1,4 +1,4 @@
-#include "runtime/type_info.h"
+#include "engine/runtime/type_info.h"
 
 #include <cassert>
 #include <unordered_map>

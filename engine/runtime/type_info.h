@@ -121,4 +121,4 @@ struct TypeRegistration {
   static const ::engine::TypeRegistration<Type> ENGINE_CONCAT(s_typeRegistration_, __LINE__){Name};
 #define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_TYPE(Type, #Type)
 
-#include "runtime/field_codec.h"  // every type that describes fields needs the codecs
+#include "engine/runtime/field_codec.h"  // every type that describes fields needs the codecs

@@ -1,11 +1,11 @@
-#include "store/damaged_store.h"
+#include "engine/store/damaged_store.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/wall_clock.h"
-#include "runtime/log.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {

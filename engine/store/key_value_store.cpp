@@ -1,13 +1,13 @@
-#include "store/key_value_store.h"
+#include "engine/store/key_value_store.h"
 
 #include <cassert>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-#include "runtime/log.h"
-#include "store/damaged_store.h"
-#include "store/store_database.h"
+#include "engine/runtime/log.h"
+#include "engine/store/damaged_store.h"
+#include "engine/store/store_database.h"
 
 namespace engine {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/stored_value.h"
+#include "engine/store/stored_value.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "store/settings.h"
+#include "engine/store/settings.h"
 
 #include <utility>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 // start-up, tests install an in-memory one.
 #include <memory>
 
-#include "store/key_value_store.h"
+#include "engine/store/key_value_store.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "store/store_database.h"
+#include "engine/store/store_database.h"
 
 #include <limits>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/stored_value.h"
+#include "engine/store/stored_value.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "text/font.h"
+#include "engine/text/font.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
-#include "runtime/log.h"
-#include "text/utf8.h"
+#include "engine/runtime/log.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 

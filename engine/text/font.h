@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "image/picture.h"
-#include "runtime/math.h"
+#include "engine/image/picture.h"
+#include "engine/runtime/math.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 //   engine::ui::TextLayout::Install(std::make_unique<engine::FontTextLayout>(engine::Font::Default()));
 #include <memory>
 
-#include "text/font.h"
-#include "ui/text_layout.h"
+#include "engine/text/font.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "tween/ease.h"
+#include "engine/tween/ease.h"
 
 #include <array>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/field_codec.h"
+#include "engine/runtime/field_codec.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 
-#include "runtime/math.h"
-#include "runtime/object.h"
-#include "tween/tween.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/object.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 

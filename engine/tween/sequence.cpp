@@ -1,10 +1,10 @@
-#include "tween/sequence.h"
+#include "engine/tween/sequence.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "runtime/log.h"
-#include "tween/tween_system.h"
+#include "engine/runtime/log.h"
+#include "engine/tween/tween_system.h"
 
 namespace engine {
 namespace {

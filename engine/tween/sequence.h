@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "tween/tween.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 

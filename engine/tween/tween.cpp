@@ -1,11 +1,11 @@
-#include "tween/tween.h"
+#include "engine/tween/tween.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
-#include "runtime/log.h"
-#include "tween/tween_system.h"
+#include "engine/runtime/log.h"
+#include "engine/tween/tween_system.h"
 
 namespace engine {
 

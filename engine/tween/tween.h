@@ -12,7 +12,7 @@
 #include <limits>
 #include <string>
 
-#include "tween/ease.h"
+#include "engine/tween/ease.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "tween/tween_system.h"
+#include "engine/tween/tween_system.h"
 
 #include <cassert>
 
-#include "runtime/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tween/tween.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "tween/tweens.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 namespace {

@@ -13,12 +13,12 @@
 #include <functional>
 #include <string_view>
 
-#include "runtime/math.h"
-#include "runtime/object.h"
-#include "runtime/scene_object.h"
-#include "tween/property_tween.h"
-#include "tween/sequence.h"
-#include "tween/tween_system.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/tween/property_tween.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween_system.h"
 
 namespace engine {
 

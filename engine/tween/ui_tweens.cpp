@@ -1,10 +1,10 @@
 // Tweens of interface widgets (declared with the rest in tweens.h).
-#include "tween/tweens.h"
-#include "ui/canvas_group.h"
-#include "ui/image.h"
-#include "ui/rect_transform.h"
-#include "ui/slider.h"
-#include "ui/text.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
-#include "ui/button.h"
+#include "engine/ui/button.h"
 
-#include "runtime/scene_object.h"
-#include "ui/canvas_group.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/ui/canvas_group.h"
 
 namespace engine::ui {
 

@@ -3,10 +3,10 @@
 // it is pressed. A non-interactable button (or one under a
 // non-interactable group) still catches touches but raises nothing.
 // Events are wired in code; templates only set `interactable`.
-#include "runtime/component.h"
-#include "runtime/event.h"
-#include "runtime/type_info.h"
-#include "ui/pointer.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/event.h"
+#include "engine/runtime/type_info.h"
+#include "engine/ui/pointer.h"
 
 namespace engine::ui {
 

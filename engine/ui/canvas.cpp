@@ -1,11 +1,11 @@
-#include "ui/canvas.h"
+#include "engine/ui/canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/log.h"
-#include "runtime/scene_object.h"
-#include "ui/screen.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/ui/screen.h"
 
 namespace engine::ui {
 

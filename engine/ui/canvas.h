@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/component.h"
-#include "runtime/math.h"
-#include "runtime/type_info.h"
-#include "ui/rect_transform.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/type_info.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 

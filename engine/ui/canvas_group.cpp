@@ -1,6 +1,6 @@
-#include "ui/canvas_group.h"
+#include "engine/ui/canvas_group.h"
 
-#include "runtime/scene_object.h"
+#include "engine/runtime/scene_object.h"
 
 namespace engine::ui {
 

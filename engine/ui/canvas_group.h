@@ -3,8 +3,8 @@
 // into nested groups); a non-interactable group makes its buttons ignore
 // presses; a group that does not block raycasts lets touches through to
 // whatever lies below.
-#include "runtime/component.h"
-#include "runtime/type_info.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/type_info.h"
 
 namespace engine::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/canvas_walk.h"
+#include "engine/ui/canvas_walk.h"
 
 #include <algorithm>
 
-#include "runtime/runtime.h"
-#include "ui/canvas_group.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/canvas_group.h"
 
 namespace engine::ui {
 namespace {

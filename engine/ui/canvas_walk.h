@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/scene_object.h"
-#include "ui/canvas.h"
-#include "ui/rect_transform.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 

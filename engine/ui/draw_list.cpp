@@ -1,9 +1,9 @@
-#include "ui/draw_list.h"
+#include "engine/ui/draw_list.h"
 
 #include <algorithm>
 
-#include "ui/canvas.h"
-#include "ui/canvas_walk.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
 
 namespace engine::ui {
 namespace {

@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "runtime/math.h"
-#include "ui/image.h"
-#include "ui/rect.h"
-#include "ui/text.h"
+#include "engine/runtime/math.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 // What images and texts share: a colour and whether touches can land on it.
-#include "runtime/component.h"
-#include "runtime/math.h"
-#include "runtime/type_info.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/type_info.h"
 
 namespace engine::ui {
 

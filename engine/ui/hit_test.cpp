@@ -1,10 +1,10 @@
-#include "ui/hit_test.h"
+#include "engine/ui/hit_test.h"
 
 #include <algorithm>
 
-#include "ui/canvas_walk.h"
-#include "ui/pointer.h"
-#include "ui/ui_input.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_input.h"
 
 namespace engine::ui {
 namespace {

@@ -6,9 +6,9 @@
 // hide it or clear blocksRaycasts to let them through.
 #include <vector>
 
-#include "runtime/math.h"
-#include "runtime/scene_object.h"
-#include "ui/graphic.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/ui/graphic.h"
 
 namespace engine::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/image.h"
+#include "engine/ui/image.h"
 
 #include <algorithm>
 #include <array>
 
-#include "runtime/log.h"
-#include "runtime/scene_object.h"
-#include "ui/rect_transform.h"
-#include "ui/ui_codecs.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace engine::ui {
 

@@ -4,9 +4,9 @@
 // the bottom, or clockwise from the top for Radial.
 #include <string>
 
-#include "runtime/type_info.h"
-#include "ui/graphic.h"
-#include "ui/picture.h"
+#include "engine/runtime/type_info.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/picture.h"
 
 namespace engine::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/input_frame.h"
+#include "engine/ui/input_frame.h"
 
-#include "input/event_system.h"
-#include "input/input.h"
-#include "ui/hit_test.h"
-#include "ui/ui_input.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/ui_input.h"
 
 namespace engine::ui {
 

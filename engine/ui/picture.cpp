@@ -1,8 +1,8 @@
-#include "ui/picture.h"
+#include "engine/ui/picture.h"
 
 #include <memory>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace engine::ui {
 namespace {

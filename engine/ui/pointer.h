@@ -4,7 +4,7 @@
 // object that was hit receives the event (a button and its pulse effect on
 // one object both hear the press). The hit object is the nearest object, at
 // or above the topmost raycast target under the pointer, that has a handler.
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 namespace engine::ui {
 

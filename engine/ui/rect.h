@@ -1,7 +1,7 @@
 #pragma once
 // An axis-aligned rectangle in canvas units (origin at the canvas's lower
 // left, y up).
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 namespace engine::ui {
 

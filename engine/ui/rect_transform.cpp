@@ -1,9 +1,9 @@
-#include "ui/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 
-#include "runtime/scene_object.h"
-#include "ui/canvas.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/ui/canvas.h"
 
 namespace engine::ui {
 

@@ -9,10 +9,10 @@
 // relative to the parent's pivot: moving the local position (a tween, game
 // code) moves the anchored position by the same amount, and the layout
 // writes the local position back. Rotation is not applied to rectangles.
-#include "runtime/component.h"
-#include "runtime/math.h"
-#include "runtime/type_info.h"
-#include "ui/rect.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/type_info.h"
+#include "engine/ui/rect.h"
 
 namespace engine::ui {
 

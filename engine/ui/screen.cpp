@@ -1,8 +1,8 @@
-#include "ui/screen.h"
+#include "engine/ui/screen.h"
 
 #include <cmath>
 
-#include "input/screen.h"
+#include "engine/input/screen.h"
 
 namespace engine::ui {
 

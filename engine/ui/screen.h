@@ -2,7 +2,7 @@
 // The size of the screen the interface is laid out for, in pixels: the one
 // screen size the input layer and the cameras use too (input/screen.h), seen
 // as a vector. Screen positions have their origin at the lower left, y up.
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 namespace engine::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/slider.h"
+#include "engine/ui/slider.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 // A bar showing a value from 0 to 1 (a loading bar): the fill rectangle
 // spans that share of the bar's width.
-#include "runtime/component.h"
-#include "runtime/event.h"
-#include "runtime/object.h"
-#include "runtime/type_info.h"
-#include "ui/rect_transform.h"
+#include "engine/runtime/component.h"
+#include "engine/runtime/event.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/type_info.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 

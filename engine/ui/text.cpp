@@ -1,9 +1,9 @@
-#include "ui/text.h"
+#include "engine/ui/text.h"
 
 #include <array>
 
-#include "ui/text_layout.h"
-#include "ui/ui_codecs.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/ui_codecs.h"
 
 namespace engine::ui {
 

@@ -2,8 +2,8 @@
 // A UTF-8 text label drawn in the element's rectangle.
 #include <string>
 
-#include "runtime/type_info.h"
-#include "ui/graphic.h"
+#include "engine/runtime/type_info.h"
+#include "engine/ui/graphic.h"
 
 namespace engine::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/text_layout.h"
+#include "engine/ui/text_layout.h"
 
 #include <algorithm>
 

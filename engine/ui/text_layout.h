@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 namespace engine::ui {
 

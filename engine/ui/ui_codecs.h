@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/field_codec.h"
-#include "ui/image.h"
-#include "ui/text.h"
+#include "engine/runtime/field_codec.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 

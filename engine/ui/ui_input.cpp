@@ -1,12 +1,12 @@
-#include "ui/ui_input.h"
+#include "engine/ui/ui_input.h"
 
 #include <map>
 #include <vector>
 
-#include "runtime/object.h"
-#include "runtime/scene_object.h"
-#include "ui/hit_test.h"
-#include "ui/pointer.h"
+#include "engine/runtime/object.h"
+#include "engine/runtime/scene_object.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/pointer.h"
 
 namespace engine::ui {
 namespace {

@@ -7,7 +7,7 @@
 // it. Enter and exit follow the finger; lifting it exits.
 #include <optional>
 
-#include "runtime/math.h"
+#include "engine/runtime/math.h"
 
 namespace engine::ui {
 

@@ -1,11 +1,11 @@
-#include "audio/bk_music.h"
+#include "game/audio/bk_music.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "audio/audio_listener.h"
-#include "progress/brawn_manager.h"
-#include "runtime/random.h"
+#include "engine/audio/audio_listener.h"
+#include "game/progress/brawn_manager.h"
+#include "engine/runtime/random.h"
 
 ENGINE_REGISTER_COMPONENT(BKMusic)
 

@@ -3,7 +3,7 @@
 // (a bare test scene has none).
 #include <string>
 
-#include "audio/bk_music.h"
+#include "game/audio/bk_music.h"
 
 inline void PlayGameSound(const std::string& resourcePath) {
   if (BKMusic* music = BKMusic::Instance()) music->PlaySound(resourcePath);

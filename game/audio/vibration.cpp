@@ -1,9 +1,9 @@
-#include "audio/vibration.h"
+#include "game/audio/vibration.h"
 
 #include <string>
 
-#include "input/haptics.h"
-#include "runtime/log.h"
+#include "engine/input/haptics.h"
+#include "engine/runtime/log.h"
 
 void Vibration::Vibrate() { engine::InstalledHaptics().Vibrate(); }
 

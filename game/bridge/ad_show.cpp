@@ -1,12 +1,12 @@
-#include "bridge/ad_show.h"
+#include "game/bridge/ad_show.h"
 
 #include <cassert>
 #include <limits>
 
-#include "bridge/client_ide.h"
-#include "bridge/client_ide_system.h"
-#include "localisation/language_manager.h"
-#include "runtime/log.h"
+#include "game/bridge/client_ide.h"
+#include "game/bridge/client_ide_system.h"
+#include "game/localisation/language_manager.h"
+#include "engine/runtime/log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/wall_clock.h"
+#include "engine/platform/wall_clock.h"
 
 class AdShow {
  public:

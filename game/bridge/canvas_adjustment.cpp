@@ -1,9 +1,9 @@
-#include "bridge/canvas_adjustment.h"
+#include "game/bridge/canvas_adjustment.h"
 
 #include <charconv>
 #include <string>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace {
 

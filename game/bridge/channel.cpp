@@ -1,4 +1,4 @@
-#include "bridge/channel.h"
+#include "game/bridge/channel.h"
 
 #include <array>
 #include <charconv>

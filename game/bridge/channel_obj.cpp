@@ -1,4 +1,4 @@
-#include "bridge/channel_obj.h"
+#include "game/bridge/channel_obj.h"
 
 ChannelObj::ChannelObj(Channel initChannel, Platform platform, std::string mail, bool moreGames, bool ysclBtn,
                        bool showMail, bool showAdIcon, bool showLogout, bool showExit, bool showSideCard,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/channel.h"
+#include "game/bridge/channel.h"
 
 using EntranceList = std::shared_ptr<std::vector<bool>>;
 

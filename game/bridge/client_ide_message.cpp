@@ -1,16 +1,16 @@
-#include "bridge/client_ide_message.h"
+#include "game/bridge/client_ide_message.h"
 
 #include <cstdio>
 #include <map>
 
-#include "bridge/canvas_adjustment.h"
-#include "bridge/client_ide.h"
-#include "bridge/client_ide_system.h"
-#include "bridge/entrance_list_codec.h"
-#include "bridge/native_views.h"
-#include "input/screen.h"
-#include "platform/host_layer.h"
-#include "ui/canvas.h"
+#include "game/bridge/canvas_adjustment.h"
+#include "game/bridge/client_ide.h"
+#include "game/bridge/client_ide_system.h"
+#include "game/bridge/entrance_list_codec.h"
+#include "game/bridge/native_views.h"
+#include "engine/input/screen.h"
+#include "engine/platform/host_layer.h"
+#include "engine/ui/canvas.h"
 
 // ---------------------------------------------------------------------------
 // Fields and lifecycle

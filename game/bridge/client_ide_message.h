@@ -21,11 +21,11 @@
 #include <string_view>
 #include <vector>
 
-#include "bridge/callbacks.h"
-#include "bridge/channel.h"
-#include "bridge/channel_obj.h"
-#include "image/sprite.h"
-#include "runtime/engine.h"
+#include "game/bridge/callbacks.h"
+#include "game/bridge/channel.h"
+#include "game/bridge/channel_obj.h"
+#include "engine/image/sprite.h"
+#include "engine/runtime/engine.h"
 
 class ClientIdeMessage : public engine::Component {
  public:

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <limits>
 
-#include "bridge/client_ide_message.h"
+#include "game/bridge/client_ide_message.h"
 
 namespace {
 

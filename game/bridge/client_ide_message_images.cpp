@@ -2,9 +2,9 @@
 // home screens, or a request for the scene's default picture.
 #include <charconv>
 
-#include "bridge/client_ide_message.h"
-#include "image/base64.h"
-#include "image/picture.h"
+#include "game/bridge/client_ide_message.h"
+#include "engine/image/base64.h"
+#include "engine/image/picture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "bridge/client_ide_system.h"
+#include "game/bridge/client_ide_system.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "bridge/client_ide.h"
-#include "bridge/client_ide_message.h"
-#include "runtime/log.h"
+#include "game/bridge/client_ide.h"
+#include "game/bridge/client_ide_message.h"
+#include "engine/runtime/log.h"
 
 namespace {
 

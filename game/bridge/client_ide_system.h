@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/callbacks.h"
-#include "platform/host_layer.h"
+#include "game/bridge/callbacks.h"
+#include "engine/platform/host_layer.h"
 
 using engine::HostCallResult;
 

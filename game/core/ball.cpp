@@ -1,11 +1,11 @@
-#include "core/ball.h"
+#include "game/core/ball.h"
 
 #include <cmath>
 
-#include "audio/game_sound.h"
-#include "core/ground_set.h"
-#include "scene/game_scene.h"
-#include "tween/tweens.h"
+#include "game/audio/game_sound.h"
+#include "game/core/ground_set.h"
+#include "game/scenes/game_scene.h"
+#include "engine/tween/tweens.h"
 
 namespace Velt::Core {
 

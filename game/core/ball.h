@@ -1,13 +1,13 @@
 #pragma once
 // The player's ball: falls straight down the middle of the tower, bounces on
 // safe pieces, smashes rings in power mode, dies on danger pieces.
-#include "physics/rigid_body.h"
-#include "render/material.h"
-#include "render/mesh_renderer.h"
-#include "render/particle_system.h"
-#include "render/sprite_renderer.h"
-#include "render/trail_renderer.h"
-#include "runtime/engine.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/runtime/engine.h"
 
 class GameScene;
 

@@ -1,6 +1,6 @@
-#include "core/finish_set.h"
+#include "game/core/finish_set.h"
 
-#include "core/ball.h"
+#include "game/core/ball.h"
 
 namespace Velt::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The bottom of the tower: the ball entering it completes the level, once.
-#include "runtime/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace Velt::Core {
 

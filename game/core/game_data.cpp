@@ -1,4 +1,4 @@
-#include "core/game_data.h"
+#include "game/core/game_data.h"
 
 namespace Velt::Core {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "render/material.h"
-#include "runtime/engine.h"
+#include "engine/render/material.h"
+#include "engine/runtime/engine.h"
 
 namespace Velt::Core {
 

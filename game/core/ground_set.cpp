@@ -1,11 +1,11 @@
-#include "core/ground_set.h"
+#include "game/core/ground_set.h"
 
 #include <algorithm>
 
-#include "audio/game_sound.h"
-#include "physics/collider.h"
-#include "physics/rigid_body.h"
-#include "render/mesh_renderer.h"
+#include "game/audio/game_sound.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace Velt::Core {
 

@@ -3,8 +3,8 @@
 // it in power mode, throws its pieces off and reports the points it was worth.
 #include <vector>
 
-#include "render/material.h"
-#include "runtime/engine.h"
+#include "engine/render/material.h"
+#include "engine/runtime/engine.h"
 
 namespace Velt::Core {
 

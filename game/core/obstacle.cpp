@@ -1,6 +1,6 @@
-#include "core/obstacle.h"
+#include "game/core/obstacle.h"
 
-#include "core/ball.h"
+#include "game/core/ball.h"
 
 namespace Velt::Core {
 

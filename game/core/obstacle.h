@@ -1,6 +1,6 @@
 #pragma once
 // A danger piece: touching it kills the ball outside power mode.
-#include "runtime/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace Velt::Core {
 

@@ -1,3 +1,3 @@
-#include "core/obstacle_variant_data.h"
+#include "game/core/obstacle_variant_data.h"
 
 ENGINE_REGISTER_TYPE(Velt::Core::ObstacleVariantData, "ObstacleVariantData")

@@ -2,7 +2,7 @@
 // The three difficulty lists of ring-set templates a level draws its rows from.
 #include <vector>
 
-#include "runtime/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace Velt::Core {
 

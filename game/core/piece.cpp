@@ -1,4 +1,4 @@
-#include "core/piece.h"
+#include "game/core/piece.h"
 
 void Piece::OnStart() {
   if (_renderer && _data && _data->GetSelectedMaterial()) _renderer->SetSharedMaterial(_data->GetSelectedMaterial());

@@ -1,6 +1,6 @@
-#include "core/piece_trigger_zone.h"
+#include "game/core/piece_trigger_zone.h"
 
-#include "core/ground_set.h"
+#include "game/core/ground_set.h"
 
 namespace Velt::Core {
 

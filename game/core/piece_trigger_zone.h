@@ -4,7 +4,7 @@
 // an entry into the ring (its points drop); gaps have no zone, so a ball
 // that drops cleanly through a gap enters nothing and the ring keeps its
 // full points.
-#include "runtime/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace Velt::Core {
 

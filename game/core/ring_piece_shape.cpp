@@ -1,12 +1,12 @@
-#include "core/ring_piece_shape.h"
+#include "game/core/ring_piece_shape.h"
 
 #include <cmath>
 #include <map>
 #include <tuple>
 
-#include "physics/mesh_collider.h"
-#include "render/mesh_builders.h"
-#include "render/mesh_renderer.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace Velt::Core {
 namespace {

@@ -2,7 +2,7 @@
 // The shape of one ring piece, an annular sector centred on the object's +X
 // axis: gives the piece's renderer its mesh and its collider its hull, so the
 // look and the physics always agree and nothing is stored but the numbers.
-#include "runtime/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace Velt::Core {
 

@@ -1,9 +1,9 @@
-#include "core/rotator.h"
+#include "game/core/rotator.h"
 
-#include "core/ball.h"
-#include "input/input.h"
-#include "input/screen.h"
-#include "progress/brawn_manager.h"
+#include "game/core/ball.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "game/progress/brawn_manager.h"
 
 namespace Velt::Core {
 

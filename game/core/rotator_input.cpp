@@ -1,7 +1,7 @@
-#include "core/rotator_input.h"
+#include "game/core/rotator_input.h"
 
-#include "input/event_system.h"
-#include "input/input.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
 
 namespace Velt::Core {
 

@@ -1,4 +1,4 @@
-#include "localisation/device_language.h"
+#include "game/localisation/device_language.h"
 
 #include <cctype>
 

@@ -2,7 +2,7 @@
 // Which language the device asks for, from its locale name.
 #include <string_view>
 
-#include "localisation/language.h"
+#include "game/localisation/language.h"
 
 // True for Chinese in any script or region: "zh", "zh_CN", "zh_TW", "zh_HK",
 // "zh-Hant", "zh_CN.UTF-8", "zh_CN_#Hans". The language code is matched

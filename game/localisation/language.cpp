@@ -1,4 +1,4 @@
-#include "localisation/language.h"
+#include "game/localisation/language.h"
 
 std::string_view LanguageName(Language language) {
   switch (language) {

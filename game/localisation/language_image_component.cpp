@@ -1,4 +1,4 @@
-#include "localisation/language_image_component.h"
+#include "game/localisation/language_image_component.h"
 
 void LanguageImageComponent::Describe(engine::TypeBuilder<LanguageImageComponent>& t) {
   t.Field("ChineseSprite", &LanguageImageComponent::ChineseSprite)

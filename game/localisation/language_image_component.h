@@ -5,9 +5,9 @@
 //
 // The image widget is not part of the engine yet; until it is, the picture
 // the switcher chose is kept in Sprite() for the image to show.
-#include "image/sprite.h"
-#include "localisation/language.h"
-#include "runtime/engine.h"
+#include "engine/image/sprite.h"
+#include "game/localisation/language.h"
+#include "engine/runtime/engine.h"
 
 class LanguageImageComponent : public engine::Component {
  public:

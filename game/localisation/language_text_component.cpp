@@ -1,6 +1,6 @@
-#include "localisation/language_text_component.h"
+#include "game/localisation/language_text_component.h"
 
-#include "localisation/language_manager.h"
+#include "game/localisation/language_manager.h"
 
 namespace {
 

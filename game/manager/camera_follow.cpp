@@ -1,4 +1,4 @@
-#include "manager/camera_follow.h"
+#include "game/manager/camera_follow.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Moves the camera down after the ball, never up: a follow point tracks the
 // ball's lowest height and the camera eases towards it with a critically
 // damped spring on the physics step.
-#include "runtime/engine.h"
+#include "engine/runtime/engine.h"
 
 class CameraFollow : public engine::Component {
  public:

@@ -1,9 +1,9 @@
-#include "manager/game_manager.h"
+#include "game/manager/game_manager.h"
 
 #include <algorithm>
 
-#include "core/finish_set.h"
-#include "manager/result_panels.h"
+#include "game/core/finish_set.h"
+#include "game/manager/result_panels.h"
 
 namespace Velt::Manager {
 

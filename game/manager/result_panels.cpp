@@ -1,8 +1,8 @@
-#include "manager/result_panels.h"
+#include "game/manager/result_panels.h"
 
-#include "flow/lost_panel.h"
-#include "flow/win_panel.h"
-#include "ui/ui_manager.h"
+#include "game/panels/lost_panel.h"
+#include "game/panels/win_panel.h"
+#include "game/ui/ui_manager.h"
 
 namespace Velt::Manager {
 

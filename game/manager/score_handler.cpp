@@ -1,7 +1,7 @@
-#include "manager/score_handler.h"
+#include "game/manager/score_handler.h"
 
-#include "core/ground_set.h"
-#include "store/settings.h"
+#include "game/core/ground_set.h"
+#include "engine/store/settings.h"
 
 namespace Velt::Manager {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Adds up the points of broken ring sets over the whole program run and
 // keeps the best score in the settings store.
-#include "runtime/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace Velt::Manager {
 

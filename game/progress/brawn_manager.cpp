@@ -1,11 +1,11 @@
-#include "progress/brawn_manager.h"
+#include "game/progress/brawn_manager.h"
 
 #include <limits>
 #include <optional>
 
-#include "platform/wall_clock.h"
-#include "runtime/log.h"
-#include "store/settings.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/runtime/log.h"
+#include "engine/store/settings.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/base_panel.h"
+#include "game/ui/base_panel.h"
 
-#include "bridge/callbacks.h"
-#include "bridge/client_ide_system.h"
-#include "tween/tweens.h"
-#include "ui/button_anime.h"
+#include "game/bridge/callbacks.h"
+#include "game/bridge/client_ide_system.h"
+#include "engine/tween/tweens.h"
+#include "game/ui/button_anime.h"
 
 using engine::Ref;
 using engine::SceneObject;

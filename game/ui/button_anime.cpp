@@ -1,6 +1,6 @@
-#include "ui/button_anime.h"
+#include "game/ui/button_anime.h"
 
-#include "tween/tweens.h"
+#include "engine/tween/tweens.h"
 
 using engine::Tweens;
 

@@ -5,9 +5,9 @@
 // one settles it at its base scale.
 #include <string_view>
 
-#include "runtime/engine.h"
-#include "tween/tween.h"
-#include "ui/pointer.h"
+#include "engine/runtime/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 
 class ButtonAnime : public engine::Component, public engine::ui::IPointerHandler {
  public:

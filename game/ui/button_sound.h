@@ -1,5 +1,5 @@
 #pragma once
 // The click sound every panel button plays after its action.
-#include "audio/game_sound.h"
+#include "game/audio/game_sound.h"
 
 inline void PlayButtonSound() { PlayGameSound("Sounds/Button"); }

@@ -1,8 +1,8 @@
-#include "ui/msg_panel.h"
+#include "game/ui/msg_panel.h"
 
-#include "bridge/ad_show.h"
-#include "ui/button_sound.h"
-#include "ui/ui_manager.h"
+#include "game/bridge/ad_show.h"
+#include "game/ui/button_sound.h"
+#include "game/ui/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(MsgPanel)
 

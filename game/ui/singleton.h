@@ -6,7 +6,7 @@
 // double it when it is loaded on top of a running game.
 //
 //   class SoundController : public Singleton<SoundController> { ... };
-#include "runtime/engine.h"
+#include "engine/runtime/engine.h"
 
 template <typename T>
 class Singleton : public engine::Component {

@@ -1,10 +1,10 @@
-#include "ui/tips_panel.h"
+#include "game/ui/tips_panel.h"
 
 #include <cassert>
 
-#include "bridge/ad_show.h"
-#include "ui/button_sound.h"
-#include "ui/ui_manager.h"
+#include "game/bridge/ad_show.h"
+#include "game/ui/button_sound.h"
+#include "game/ui/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(TipsPanel)
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/base_panel.h"
-#include "ui/button.h"
-#include "ui/image.h"
-#include "ui/text.h"
+#include "game/ui/base_panel.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 class TipsPanel : public BasePanel {
  public:

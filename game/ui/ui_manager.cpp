@@ -1,4 +1,4 @@
-#include "ui/ui_manager.h"
+#include "game/ui/ui_manager.h"
 
 #include <memory>
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/engine.h"
-#include "ui/base_panel.h"
+#include "engine/runtime/engine.h"
+#include "game/ui/base_panel.h"
 
 class UIManager {
  public:

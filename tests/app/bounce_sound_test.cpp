@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/audio_source.h"
-#include "audio/sdl_mixer_audio_backend.h"
-#include "game_session.h"
-#include "support/level_fixture.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sdl_mixer_audio_backend.h"
+#include "app/game_session.h"
+#include "tests/support/level_fixture.h"
 
 namespace {
 

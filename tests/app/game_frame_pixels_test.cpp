@@ -9,17 +9,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/obstacle.h"
-#include "game_session.h"
-#include "input/screen.h"
-#include "platform/window.h"
-#include "support/offscreen_gl.h"
-#include "render/camera.h"
-#include "render/gl_renderer.h"
-#include "render/mesh_renderer.h"
-#include "render/png_writer.h"
-#include "scene/game_scene.h"
-#include "support/level_fixture.h"
+#include "game/core/obstacle.h"
+#include "app/game_session.h"
+#include "engine/input/screen.h"
+#include "engine/platform/window.h"
+#include "tests/support/offscreen_gl.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/png_writer.h"
+#include "game/scenes/game_scene.h"
+#include "tests/support/level_fixture.h"
 
 namespace {
 

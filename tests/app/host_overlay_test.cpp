@@ -1,19 +1,19 @@
 // The simulated host's overlay: its video buttons answer the game, it keeps
 // presses away from the game while it shows, and it is drawn over the frame
 // (the pictures are kept in the temp folder to look at).
-#include "host_overlay.h"
+#include "app/host_overlay.h"
 
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "input/screen.h"
-#include "platform/window.h"
-#include "render/camera.h"
-#include "render/gl_renderer.h"
-#include "render/png_writer.h"
-#include "support/runtime_fixture.h"
+#include "engine/input/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/png_writer.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/store/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

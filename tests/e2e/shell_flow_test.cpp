@@ -1,18 +1,18 @@
 // The shell as a player goes through it, on the virtual clock: taps reach
 // buttons through the input layer and the interface hit test, and the
 // autoplayer plays the levels through touches.
-#include "autoplayer.h"
-#include "core/ball.h"
-#include "flow/level_panel.h"
-#include "flow/lost_panel.h"
-#include "flow/main_panel.h"
-#include "flow/pause_panel.h"
-#include "flow/win_panel.h"
-#include "manager/game_manager.h"
-#include "progress/brawn_manager.h"
-#include "scene/game_panel.h"
-#include "ui/msg_panel.h"
-#include "support/ui_flow_fixture.h"
+#include "tools/autoplayer/autoplayer.h"
+#include "game/core/ball.h"
+#include "game/panels/level_panel.h"
+#include "game/panels/lost_panel.h"
+#include "game/panels/main_panel.h"
+#include "game/panels/pause_panel.h"
+#include "game/panels/win_panel.h"
+#include "game/manager/game_manager.h"
+#include "game/progress/brawn_manager.h"
+#include "game/panels/game_panel.h"
+#include "game/ui/msg_panel.h"
+#include "tests/support/ui_flow_fixture.h"
 
 namespace {
 

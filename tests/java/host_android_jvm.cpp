@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "bridge/client_ide_message.h"
-#include "bridge/client_ide_system.h"
-#include "localisation/language_manager.h"
-#include "platform/host_android.h"
-#include "platform/jni/jni_text.h"
-#include "support/runtime_fixture.h"
+#include "game/bridge/client_ide_message.h"
+#include "game/bridge/client_ide_system.h"
+#include "game/localisation/language_manager.h"
+#include "engine/platform/host_android.h"
+#include "engine/platform/jni/jni_text.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "runtime/event.h"
+#include "engine/runtime/event.h"
 
 namespace testsupport {
 

@@ -1,8 +1,8 @@
-#include "support/offscreen_gl.h"
+#include "tests/support/offscreen_gl.h"
 
 #include <cstdlib>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace testsupport {
 

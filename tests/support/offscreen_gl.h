@@ -4,8 +4,8 @@
 // kept). Made once per test suite: a GL context costs tens of milliseconds
 // on the software rasteriser. It is never closed: closing it unloads Mesa's
 // driver, whose leftovers the leak checker would then report.
-#include "platform/window.h"
-#include "render/gl_renderer.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl_renderer.h"
 
 namespace testsupport {
 

@@ -9,17 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "audio/bk_music.h"
-#include "core/ball.h"
-#include "core/ground_set.h"
-#include "engine/audio/audio_fixture.h"
-#include "input/input.h"
-#include "physics/box_collider.h"
-#include "physics/rigid_body.h"
-#include "progress/brawn_manager.h"
-#include "render/sprite_renderer.h"
-#include "store/settings.h"
-#include "support/event_log.h"
+#include "game/audio/bk_music.h"
+#include "game/core/ball.h"
+#include "game/core/ground_set.h"
+#include "tests/support/audio_fixture.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/progress/brawn_manager.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/store/settings.h"
+#include "tests/support/event_log.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 // and kept off stderr.
 #include <gtest/gtest.h>
 
-#include "runtime/engine.h"
+#include "engine/runtime/engine.h"
 
 namespace testsupport {
 

@@ -3,9 +3,9 @@
 // helpers to reach a screen and to read labels.
 #include <string>
 
-#include "support/ui_panel_fixture.h"
-#include "ui/text.h"
-#include "ui/ui_manager.h"
+#include "tests/support/ui_panel_fixture.h"
+#include "engine/ui/text.h"
+#include "game/ui/ui_manager.h"
 
 namespace testsupport {
 

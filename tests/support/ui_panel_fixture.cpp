@@ -1,16 +1,16 @@
-#include "support/ui_panel_fixture.h"
+#include "tests/support/ui_panel_fixture.h"
 
-#include "input/input.h"
-#include "input/touch.h"
-#include "input/touch_script.h"
-#include "localisation/language_manager.h"
-#include "progress/brawn_manager.h"
-#include "store/settings.h"
-#include "tween/tweens.h"
-#include "ui/canvas.h"
-#include "ui/input_frame.h"
-#include "ui/rect_transform.h"
-#include "ui/ui_input.h"
+#include "engine/input/input.h"
+#include "engine/input/touch.h"
+#include "engine/input/touch_script.h"
+#include "game/localisation/language_manager.h"
+#include "game/progress/brawn_manager.h"
+#include "engine/store/settings.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_frame.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_input.h"
 
 namespace testsupport {
 namespace {

@@ -7,12 +7,12 @@
 // test -> button.
 #include <string>
 
-#include "bridge/client_ide_message.h"
-#include "platform/host_scripted.h"
-#include "platform/wall_clock.h"
-#include "runtime/engine.h"
-#include "support/runtime_fixture.h"
-#include "ui/button.h"
+#include "game/bridge/client_ide_message.h"
+#include "engine/platform/host_scripted.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/runtime/engine.h"
+#include "tests/support/runtime_fixture.h"
+#include "engine/ui/button.h"
 
 namespace testsupport {
 

@@ -1,7 +1,7 @@
 // The probe panel's registration and template.
-#include "support/ui_probe_panel.h"
+#include "tests/support/ui_probe_panel.h"
 
-#include "runtime/resources.h"
+#include "engine/runtime/resources.h"
 
 ENGINE_REGISTER_TYPE(ProbePanel, "ProbePanel")
 

@@ -1,24 +1,24 @@
-#include "autoplayer.h"
+#include "tools/autoplayer/autoplayer.h"
 
 #include <cmath>
 #include <sstream>
 #include <vector>
 
-#include "core/ball.h"
-#include "core/finish_set.h"
-#include "core/ground_set.h"
-#include "core/ring_piece_shape.h"
-#include "core/rotator.h"
-#include "input/input.h"
-#include "input/screen.h"
-#include "input/touch_script.h"
-#include "manager/score_handler.h"
-#include "ui/canvas.h"
-#include "ui/hit_test.h"
-#include "ui/input_frame.h"
-#include "ui/msg_panel.h"
-#include "ui/rect_transform.h"
-#include "ui/ui_manager.h"
+#include "game/core/ball.h"
+#include "game/core/finish_set.h"
+#include "game/core/ground_set.h"
+#include "game/core/ring_piece_shape.h"
+#include "game/core/rotator.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/input/touch_script.h"
+#include "game/manager/score_handler.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/input_frame.h"
+#include "game/ui/msg_panel.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/ui_manager.h"
 
 namespace autoplay {
 namespace {

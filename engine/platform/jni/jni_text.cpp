@@ -1,4 +1,4 @@
-#include "platform/jni/jni_text.h"
+#include "engine/platform/jni/jni_text.h"
 
 #include <cstdint>
 

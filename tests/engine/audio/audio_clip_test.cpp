@@ -1,11 +1,11 @@
-#include "audio/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "audio_fixture.h"
+#include "tests/support/audio_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "audio/audio_source.h"
+#include "engine/audio/audio_source.h"
 
 #include <gtest/gtest.h>
 
-#include "audio_fixture.h"
+#include "tests/support/audio_fixture.h"
 
 namespace {
 

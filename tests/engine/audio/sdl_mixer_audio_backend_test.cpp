@@ -1,6 +1,6 @@
 // The SDL2_mixer backend on SDL's dummy audio driver: it opens like a real
 // device, mixes on its own thread and answers what each channel plays.
-#include "audio/sdl_mixer_audio_backend.h"
+#include "engine/audio/sdl_mixer_audio_backend.h"
 
 #include <cstdlib>
 #include <optional>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_fixture.h"
+#include "tests/support/audio_fixture.h"
 
 namespace {
 

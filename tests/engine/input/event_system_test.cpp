@@ -1,8 +1,8 @@
-#include "input/event_system.h"
+#include "engine/input/event_system.h"
 
 #include <gtest/gtest.h>
 
-#include "input_fixture.h"
+#include "tests/support/input_fixture.h"
 
 namespace {
 

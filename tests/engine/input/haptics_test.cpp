@@ -1,8 +1,8 @@
-#include "input/haptics.h"
+#include "engine/input/haptics.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/log.h"
+#include "engine/runtime/log.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The per-frame input snapshot as components and the app loop see it.
-#include "input/input.h"
+#include "engine/input/input.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "input/touch_script.h"
-#include "input_fixture.h"
+#include "engine/input/touch_script.h"
+#include "tests/support/input_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "input/screen.h"
+#include "engine/input/screen.h"
 
 #include <gtest/gtest.h>
 
-#include "input_fixture.h"
+#include "tests/support/input_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The phase rules of the per-frame snapshot, on the tracker alone.
-#include "input/touch_tracker.h"
+#include "engine/input/touch_tracker.h"
 
 #include <gtest/gtest.h>
 

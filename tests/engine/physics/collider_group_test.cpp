@@ -1,11 +1,11 @@
 // Colliders under a ColliderGroup: one compound for the whole tower, with
 // the same contacts and triggers as the loose pieces, following children
 // that move inside the group or leave it.
-#include "physics/collider_group.h"
+#include "engine/physics/collider_group.h"
 
 #include <cmath>
 
-#include "engine/physics/physics_fixture.h"
+#include "tests/support/physics_fixture.h"
 
 namespace physicstest {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/physics_fixture.h"
+#include "tests/support/physics_fixture.h"
 
 namespace physicstest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/physics/physics_fixture.h"
+#include "tests/support/physics_fixture.h"
 
 namespace physicstest {
 namespace {

@@ -2,7 +2,7 @@
 // Bullet walks and edits it afterwards exactly as one it made itself, so it
 // must hold every child once, point each child at its own leaf, keep every
 // box around its children, and stay shallow.
-#include "physics/scenery_compound.h"
+#include "engine/physics/scenery_compound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/data_dir.h"
+#include "engine/platform/data_dir.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -7,8 +7,8 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/store/temp_folder.h"
-#include "runtime/log.h"
+#include "tests/support/temp_folder.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {

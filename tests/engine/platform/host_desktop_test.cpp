@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "platform/host_desktop.h"
-#include "runtime/log.h"
+#include "engine/platform/host_desktop.h"
+#include "engine/runtime/log.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The host message queue: order, and refusal of floods and oversized messages.
 #include <gtest/gtest.h>
 
-#include "platform/host_layer.h"
-#include "platform/jni/jni_text.h"
-#include "runtime/log.h"
+#include "engine/platform/host_layer.h"
+#include "engine/platform/jni/jni_text.h"
+#include "engine/runtime/log.h"
 
 namespace {
 

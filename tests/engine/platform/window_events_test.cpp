@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl_events.h"
+#include "engine/platform/sdl_events.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "render/draw_list.h"
+#include "engine/render/draw_list.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "input/screen.h"
-#include "render/camera.h"
-#include "render/mesh_field.h"
-#include "render/mesh_renderer.h"
-#include "render/particle_system.h"
-#include "render/renderer.h"
-#include "render/sprite_renderer.h"
-#include "support/runtime_fixture.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_field.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "text/font.h"
+#include "engine/text/font.h"
 
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "render/interface_batches.h"
-#include "render/png_writer.h"
-#include "support/runtime_fixture.h"
-#include "text/font_text_layout.h"
-#include "text/utf8.h"
+#include "engine/render/interface_batches.h"
+#include "engine/render/png_writer.h"
+#include "tests/support/runtime_fixture.h"
+#include "engine/text/font_text_layout.h"
+#include "engine/text/utf8.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
-#include "render/gl_renderer.h"
+#include "engine/render/gl_renderer.h"
 
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "input/screen.h"
-#include "platform/window.h"
-#include "support/offscreen_gl.h"
-#include "render/camera.h"
-#include "ui/draw_list.h"
-#include "render/mesh_field.h"
-#include "render/mesh_renderer.h"
-#include "render/png_writer.h"
-#include "render/sprite_renderer.h"
-#include "support/runtime_fixture.h"
+#include "engine/input/screen.h"
+#include "engine/platform/window.h"
+#include "tests/support/offscreen_gl.h"
+#include "engine/render/camera.h"
+#include "engine/ui/draw_list.h"
+#include "engine/render/mesh_field.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "render/mesh_builders.h"
+#include "engine/render/mesh_builders.h"
 
 #include <cmath>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "render/mesh_field.h"
+#include "engine/render/mesh_field.h"
 
 #include <gtest/gtest.h>
 
-#include "render/mesh_renderer.h"
-#include "support/runtime_fixture.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

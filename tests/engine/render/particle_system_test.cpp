@@ -1,8 +1,8 @@
-#include "render/particle_system.h"
+#include "engine/render/particle_system.h"
 
 #include <gtest/gtest.h>
 
-#include "support/runtime_fixture.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "render/trail_renderer.h"
+#include "engine/render/trail_renderer.h"
 
 #include <gtest/gtest.h>
 
-#include "support/runtime_fixture.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

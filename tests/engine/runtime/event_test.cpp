@@ -1,7 +1,7 @@
 // Class-level events: order, removal while raising, owners that are gone.
 #include <vector>
 
-#include "support/runtime_fixture.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Delayed invocation of a component's operation by name, in game time.
-#include "support/runtime_fixture.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

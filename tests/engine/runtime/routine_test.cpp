@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "support/runtime_fixture.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the chain after a pose was read and check that the next answer sees it.
 #include <gtest/gtest.h>
 
-#include "support/runtime_fixture.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "store/key_value_store.h"
+#include "engine/store/key_value_store.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/store/temp_folder.h"
-#include "runtime/log.h"
+#include "tests/support/temp_folder.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {

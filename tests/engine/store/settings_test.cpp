@@ -1,9 +1,9 @@
-#include "store/settings.h"
+#include "engine/store/settings.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/store/temp_folder.h"
-#include "runtime/log.h"
+#include "tests/support/temp_folder.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {

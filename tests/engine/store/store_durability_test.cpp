@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "engine/store/temp_folder.h"
-#include "runtime/log.h"
-#include "store/key_value_store.h"
+#include "tests/support/temp_folder.h"
+#include "engine/runtime/log.h"
+#include "engine/store/key_value_store.h"
 
 namespace engine {
 namespace {

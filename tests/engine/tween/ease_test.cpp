@@ -1,7 +1,7 @@
 // The easing curves: both ends pinned, and one known value in the middle.
 #include <gtest/gtest.h>
 
-#include "tween/ease.h"
+#include "engine/tween/ease.h"
 
 namespace {
 

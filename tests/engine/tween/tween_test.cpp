@@ -1,8 +1,8 @@
 // Tween timing, clocks, loops, sequences, tags, callbacks and lifetimes.
 #include <vector>
 
-#include "support/runtime_fixture.h"
-#include "tween/tweens.h"
+#include "tests/support/runtime_fixture.h"
+#include "engine/tween/tweens.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The draw list: drawing order, fills, group alpha, and what is left out.
 #include <variant>
 
-#include "runtime/resources.h"
-#include "ui/button.h"
-#include "ui/canvas_group.h"
-#include "ui/draw_list.h"
-#include "ui/image.h"
-#include "ui/text.h"
-#include "ui_fixture.h"
+#include "engine/runtime/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 

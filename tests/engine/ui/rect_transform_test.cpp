@@ -1,6 +1,6 @@
 // Rectangle maths of anchors, pivot, offsets and scale, and the canvas scaler.
-#include "ui/canvas.h"
-#include "ui_fixture.h"
+#include "engine/ui/canvas.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 

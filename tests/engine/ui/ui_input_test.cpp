@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/button.h"
-#include "ui/canvas_group.h"
-#include "ui/hit_test.h"
-#include "ui/image.h"
-#include "ui/pointer.h"
-#include "ui_fixture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 

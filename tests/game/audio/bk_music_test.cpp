@@ -1,8 +1,8 @@
-#include "audio/bk_music.h"
+#include "game/audio/bk_music.h"
 
 #include <gtest/gtest.h>
 
-#include "bk_music_fixture.h"
+#include "tests/support/bk_music_fixture.h"
 
 namespace {
 

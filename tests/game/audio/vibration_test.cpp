@@ -1,9 +1,9 @@
-#include "audio/vibration.h"
+#include "game/audio/vibration.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/input/recording_haptics.h"
-#include "runtime/log.h"
+#include "tests/support/recording_haptics.h"
+#include "engine/runtime/log.h"
 
 namespace {
 

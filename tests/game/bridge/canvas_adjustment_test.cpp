@@ -1,10 +1,10 @@
 // Canvas match and camera size against the reference resolution.
 #include <gtest/gtest.h>
 
-#include "bridge/canvas_adjustment.h"
-#include "bridge_fixture.h"
-#include "input/screen.h"
-#include "ui/canvas.h"
+#include "game/bridge/canvas_adjustment.h"
+#include "tests/support/bridge_fixture.h"
+#include "engine/input/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 

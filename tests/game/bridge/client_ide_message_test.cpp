@@ -2,9 +2,9 @@
 // the one-receiver rule and the hand-over to the scene's views.
 #include <gtest/gtest.h>
 
-#include "bridge/client_ide_system.h"
-#include "bridge/native_views.h"
-#include "bridge_fixture.h"
+#include "game/bridge/client_ide_system.h"
+#include "game/bridge/native_views.h"
+#include "tests/support/bridge_fixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // callback waits for its reply.
 #include <gtest/gtest.h>
 
-#include "bridge/ad_show.h"
-#include "bridge/client_ide.h"
-#include "bridge/client_ide_system.h"
-#include "bridge_fixture.h"
+#include "game/bridge/ad_show.h"
+#include "game/bridge/client_ide.h"
+#include "game/bridge/client_ide_system.h"
+#include "tests/support/bridge_fixture.h"
 
 namespace {
 

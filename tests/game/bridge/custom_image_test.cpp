@@ -2,11 +2,11 @@
 // every reply that must be refused without losing the request.
 #include <gtest/gtest.h>
 
-#include "bridge/client_ide_system.h"
-#include "bridge_fixture.h"
-#include "image/base64.h"
-#include "image/picture.h"
-#include "picture_fixture.h"
+#include "game/bridge/client_ide_system.h"
+#include "tests/support/bridge_fixture.h"
+#include "engine/image/base64.h"
+#include "engine/image/picture.h"
+#include "tests/support/picture_fixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // video answered both ways, operate events and the bundled channel file.
 #include <gtest/gtest.h>
 
-#include "bridge/client_ide_message.h"
-#include "bridge/client_ide_system.h"
-#include "bridge/native_views.h"
-#include "platform/host_desktop.h"
-#include "support/runtime_fixture.h"
+#include "game/bridge/client_ide_message.h"
+#include "game/bridge/client_ide_system.h"
+#include "game/bridge/native_views.h"
+#include "engine/platform/host_desktop.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // it leaves on the piece it hit.
 #include <cmath>
 
-#include "physics/box_collider.h"
-#include "render/particle_system.h"
-#include "support/ring_scene_fixture.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/particle_system.h"
+#include "tests/support/ring_scene_fixture.h"
 
 namespace {
 

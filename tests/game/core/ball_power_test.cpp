@@ -2,8 +2,8 @@
 // rings of real pieces under the ball.
 #include <cmath>
 
-#include "render/material.h"
-#include "support/ring_scene_fixture.h"
+#include "engine/render/material.h"
+#include "tests/support/ring_scene_fixture.h"
 
 namespace {
 

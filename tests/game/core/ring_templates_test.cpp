@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/obstacle.h"
-#include "core/obstacle_variant_data.h"
-#include "core/piece.h"
-#include "core/ring_piece_shape.h"
-#include "physics/box_collider.h"
-#include "support/runtime_fixture.h"
+#include "game/core/obstacle.h"
+#include "game/core/obstacle_variant_data.h"
+#include "game/core/piece.h"
+#include "game/core/ring_piece_shape.h"
+#include "engine/physics/box_collider.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

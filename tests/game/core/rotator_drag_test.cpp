@@ -2,15 +2,15 @@
 // a bare tower (no rows), 1000 px wide screen, 100 degrees per screen width.
 #include <cmath>
 
-#include "core/ball.h"
-#include "core/rotator.h"
-#include "core/rotator_input.h"
-#include "input/event_system.h"
-#include "input/input.h"
-#include "input/screen.h"
-#include "input/touch_script.h"
-#include "support/event_log.h"
-#include "support/runtime_fixture.h"
+#include "game/core/ball.h"
+#include "game/core/rotator.h"
+#include "game/core/rotator_input.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/input/touch_script.h"
+#include "tests/support/event_log.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

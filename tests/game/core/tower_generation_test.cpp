@@ -2,8 +2,8 @@
 // turns, and the finish announcement.
 #include <set>
 
-#include "core/finish_set.h"
-#include "support/level_fixture.h"
+#include "game/core/finish_set.h"
+#include "tests/support/level_fixture.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // text and picture switchers.
 #include <gtest/gtest.h>
 
-#include "image/sprite.h"
-#include "localisation/device_language.h"
-#include "localisation/language_image_component.h"
-#include "localisation/language_manager.h"
-#include "localisation/language_text_component.h"
-#include "platform/host_scripted.h"
-#include "support/runtime_fixture.h"
-#include "ui/text.h"
+#include "engine/image/sprite.h"
+#include "game/localisation/device_language.h"
+#include "game/localisation/language_image_component.h"
+#include "game/localisation/language_manager.h"
+#include "game/localisation/language_text_component.h"
+#include "engine/platform/host_scripted.h"
+#include "tests/support/runtime_fixture.h"
+#include "engine/ui/text.h"
 
 namespace {
 

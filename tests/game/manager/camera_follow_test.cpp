@@ -1,7 +1,7 @@
 // The camera follower: the smoothing step itself, and a camera that eases
 // down after the ball's lowest point and never rises with its bounces.
-#include "manager/camera_follow.h"
-#include "support/runtime_fixture.h"
+#include "game/manager/camera_follow.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The game manager on the real game scene: the progress value against the
 // announced finish, and resuming play after a death.
-#include "manager/game_manager.h"
-#include "support/event_log.h"
-#include "support/level_fixture.h"
+#include "game/manager/game_manager.h"
+#include "tests/support/event_log.h"
+#include "tests/support/level_fixture.h"
 
 namespace {
 

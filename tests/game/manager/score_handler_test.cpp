@@ -1,9 +1,9 @@
 // The score over a run of levels: broken rings add their points, the total
 // survives scene reloads, and the best score is kept under "HighScore".
-#include "manager/score_handler.h"
-#include "store/settings.h"
-#include "support/event_log.h"
-#include "support/level_fixture.h"
+#include "game/manager/score_handler.h"
+#include "engine/store/settings.h"
+#include "tests/support/event_log.h"
+#include "tests/support/level_fixture.h"
 
 namespace {
 

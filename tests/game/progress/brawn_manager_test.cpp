@@ -1,8 +1,8 @@
 #include <functional>
 #include <limits>
 
-#include "brawn_manager_fixture.h"
-#include "engine/store/temp_folder.h"
+#include "tests/support/brawn_manager_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

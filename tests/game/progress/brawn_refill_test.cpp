@@ -1,8 +1,8 @@
 // Brawns come back by time: one per whole 300 s since the stamp, only while
 // the result stays at or below the ceiling, and every due check restarts the
 // stamp.
-#include "brawn_manager_fixture.h"
-#include "runtime/log.h"
+#include "tests/support/brawn_manager_fixture.h"
+#include "engine/runtime/log.h"
 
 namespace {
 

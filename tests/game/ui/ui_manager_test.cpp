@@ -2,10 +2,10 @@
 // on demand, hidden through its exit and destroyed exactly once.
 #include <gtest/gtest.h>
 
-#include "support/ui_panel_fixture.h"
-#include "support/ui_probe_panel.h"
-#include "tween/tweens.h"
-#include "ui/ui_manager.h"
+#include "tests/support/ui_panel_fixture.h"
+#include "tests/support/ui_probe_panel.h"
+#include "engine/tween/tweens.h"
+#include "game/ui/ui_manager.h"
 
 namespace {
 

@@ -1,8 +1,0 @@
-#pragma once
-// Pictures the native layer sends (start, loading and home backgrounds)
-// arrive decoded; the interface draws pictures by id.
-#include "image/sprite.h"
-#include "ui/picture.h"
-
-// The interface picture of a decoded sprite's whole texture; 0 for none.
-engine::ui::PictureId InterfacePicture(const engine::SpriteRef& sprite);

@@ -1,3 +1,0 @@
-#include "flow/load_start_scene.h"
-
-ENGINE_REGISTER_COMPONENT(LoadStartScene)

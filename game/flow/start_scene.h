@@ -1,8 +1,0 @@
-#pragma once
-// The start scene: music on, and the start screen with its loading bar.
-#include "runtime/engine.h"
-
-class StartScene : public engine::Component {
- protected:
-  void OnStart() override;
-};

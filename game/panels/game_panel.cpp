@@ -1,0 +1,35 @@
+#include "game/panels/game_panel.h"
+
+#include "game/panels/pause_panel.h"
+#include "game/localisation/language_manager.h"
+#include "game/progress/brawn_manager.h"
+#include "game/ui/button_sound.h"
+#include "game/ui/ui_manager.h"
+
+ENGINE_REGISTER_COMPONENT(GamePanel)
+
+void GamePanel::Describe(engine::TypeBuilder<GamePanel>& t) {
+  DescribeBase(t);
+  t.Field("pauseBtn", &GamePanel::pauseBtn).Field("levelTitle", &GamePanel::levelTitle);
+}
+
+void GamePanel::Init() {
+  pauseBtn->onDown.Subscribe([] {
+    UIManager::Instance().ShowPanel<PausePanel>();
+    PlayButtonSound();
+  });
+  ChangeLevel();
+}
+
+void GamePanel::ChangeLevel() {
+  const char* word = LanguageManager::mLanguage == Language::Chinese ? "关卡" : "LEVEL";
+  levelTitle->text = word + std::to_string(BrawnManager::Instance().tempLevelId);
+}
+
+void GamePanel::ShowPanel() { Owner().SetActive(true); }
+
+void GamePanel::HidePanel(std::function<void()> cellBack) {
+  Owner().SetActive(false);
+  PanelFadeOut();
+  hideCellBack = std::move(cellBack);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The in-game panel: the level label and the pause button, which reacts
+// the moment it is pressed.
+#include "game/ui/base_panel.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+class GamePanel : public BasePanel {
+ public:
+  engine::Ref<engine::ui::Button> pauseBtn;
+  engine::Ref<engine::ui::Text> levelTitle;
+
+  void Init() override;
+  void ShowPanel() override;
+  void HidePanel(std::function<void()> cellBack) override;
+  // Rewrites the level label from the level being played.
+  void ChangeLevel();
+
+  static void Describe(engine::TypeBuilder<GamePanel>& t);
+};

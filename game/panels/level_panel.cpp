@@ -1,0 +1,100 @@
+#include "game/panels/level_panel.h"
+
+#include <cassert>
+
+#include "game/bridge/ad_show.h"
+#include "game/progress/brawn_spending.h"
+#include "game/panels/main_panel.h"
+#include "game/panels/unlock_panel.h"
+#include "game/progress/brawn_manager.h"
+#include "game/ui/button_sound.h"
+#include "game/ui/ui_manager.h"
+
+ENGINE_REGISTER_COMPONENT(LevelPanel)
+
+void LevelPanel::Describe(engine::TypeBuilder<LevelPanel>& t) {
+  DescribeBase(t);
+  t.Field("levelButtons", &LevelPanel::levelButtons)
+      .Field("pages", &LevelPanel::pages)
+      .Field("CloseBtn", &LevelPanel::CloseBtn)
+      .Field("prevBtn", &LevelPanel::prevBtn)
+      .Field("nextBtn", &LevelPanel::nextBtn)
+      .Field("unlockBtn", &LevelPanel::unlockBtn);
+}
+
+void LevelPanel::Init() {
+  CloseBtn->onClick.Subscribe([] { UIManager::Instance().HidePanel<LevelPanel>(); });
+  if (prevBtn) prevBtn->onClick.Subscribe([this] { PagePrev(); });
+  if (nextBtn) nextBtn->onClick.Subscribe([this] { PageNext(); });
+  if (unlockBtn) unlockBtn->onClick.Subscribe([this] { UnLocked(); });
+  WireLevelButtons();
+  LockLevels();
+  SetUnLockingStatus();
+  pageIndex = 0;
+}
+
+void LevelPanel::WireLevelButtons() {
+  for (size_t i = 0; i < levelButtons.size(); ++i) {
+    auto* button = levelButtons[i] ? levelButtons[i]->GetComponent<engine::ui::Button>() : nullptr;
+    assert(button && "every level button of the level select needs a Button");
+    const int level = static_cast<int>(i) + 1;
+    button->onClick.Subscribe([this, level] { GetClickLevelID(level); });
+  }
+}
+
+void LevelPanel::SetOpen(engine::SceneObject& levelButton, bool open) {
+  levelButton.GetComponent<engine::ui::Button>()->interactable = open;
+  engine::SceneObject* lockIcon = levelButton.Child(1);
+  assert(lockIcon && "a level button's second child is its lock icon");
+  lockIcon->SetActive(!open);
+}
+
+void LevelPanel::LockLevels() {
+  for (const auto& button : levelButtons) SetOpen(*button, false);
+}
+
+void LevelPanel::SetUnLockingStatus() {
+  // Levels passes the number of buttons once the last level is won: every
+  // button is open then, and the count never indexes past the last one.
+  for (size_t i = 0; i < levelButtons.size() && static_cast<int>(i) < BrawnManager::Instance().Levels(); ++i)
+    SetOpen(*levelButtons[i], true);
+}
+
+void LevelPanel::GetClickLevelID(int levelID) {
+  if (!SpendBrawnToStart()) return;
+  UIManager::Instance().HidePanel<MainPanel>();
+  UIManager::Instance().HidePanel<LevelPanel>();
+  BrawnManager::Instance().tempLevelId = levelID;
+  engine::Runtime::Current().Scenes().LoadScene("LoadScene");
+  PlayButtonSound();
+}
+
+void LevelPanel::UnLocked() { UIManager::Instance().ShowPanel<UnlockPanel>(); }
+
+void LevelPanel::PageNext() {
+  pageIndex = pageIndex + 1 >= static_cast<int>(pages.size()) ? 0 : pageIndex + 1;
+  ShowPage();
+}
+
+void LevelPanel::PagePrev() {
+  pageIndex = pageIndex - 1 < 0 ? static_cast<int>(pages.size()) - 1 : pageIndex - 1;
+  ShowPage();
+}
+
+void LevelPanel::ShowPage() {
+  for (size_t i = 0; i < pages.size(); ++i) {
+    pages[i]->SetActive(false);
+    if (static_cast<int>(i) == pageIndex) pages[i]->SetActive(true);
+  }
+  AdShow::AdCom();
+}
+
+void LevelPanel::ShowPanel() {
+  BasePanel::ShowPanel();
+  AdShow::AdLevelChoose();
+}
+
+void LevelPanel::HidePanel(std::function<void()> cellBack) {
+  BasePanel::HidePanel(std::move(cellBack));
+  AdShow::AdHome();
+}

@@ -1,0 +1,54 @@
+#include "game/panels/lost_panel.h"
+
+#include "game/audio/game_sound.h"
+#include "game/bridge/ad_show.h"
+#include "game/bridge/client_ide_system.h"
+#include "game/panels/level_start.h"
+#include "game/panels/result_buttons.h"
+#include "game/panels/game_panel.h"
+#include "game/ui/ui_manager.h"
+
+ENGINE_REGISTER_COMPONENT(LostPanel)
+
+void LostPanel::Describe(engine::TypeBuilder<LostPanel>& t) {
+  DescribeBase(t);
+  t.Field("nextBtn", &LostPanel::nextBtn).Field("restartBtn", &LostPanel::restartBtn).Field("homeBtn", &LostPanel::homeBtn);
+}
+
+void LostPanel::Init() {
+  WireWithSound(nextBtn, [this] { Next(); });
+  WireWithSound(restartBtn, [this] { Restart(); });
+  WireWithSound(homeBtn, [this] { GoHome(); });
+}
+
+void LostPanel::ShowPanel() {
+  BasePanel::ShowPanel();
+  PlayGameSound("Sounds/Lost");
+  AdShow::AdLost();
+  ClientIdeSystem::Control("onReqOperate", int32_t{4});
+}
+
+void LostPanel::Next() {
+  engine::Time::SetTimeScale(1.0f);
+  // No brawn is spent and the highest level is not raised: the next level
+  // is played even while it is still locked.
+  ClientIdeSystem::Control("ADShowVideo", "nextLevel", true, [](bool watched) {
+    if (!watched) {
+      AdShow::AdAlert("进入下一关失败!", "Failed to next level!");
+      return;
+    }
+    AdvanceToNextLevel();
+    if (GamePanel* game = UIManager::Instance().GetPanel<GamePanel>()) game->ChangeLevel();
+    engine::Runtime::Current().Scenes().LoadScene("LoadScene");
+    AdShow::AdInGame();
+  });
+}
+
+void LostPanel::Restart() { RestartLevel(); }
+
+void LostPanel::GoHome() { GoHomeFromRun(); }
+
+void LostPanel::HidePanel(std::function<void()> cellBack) {
+  BasePanel::HidePanel(std::move(cellBack));
+  AdShow::AdInGame();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Offers the next locked level for a rewarded video.
+#include "game/ui/base_panel.h"
+#include "engine/ui/button.h"
+
+class UnlockPanel : public BasePanel {
+ public:
+  engine::Ref<engine::ui::Button> unLockBtn;
+  engine::Ref<engine::ui::Button> closeBtn;
+
+  void Init() override;
+  void ShowPanel() override;
+  void HidePanel(std::function<void()> cellBack) override;
+  void UnLockLevel();
+
+  static void Describe(engine::TypeBuilder<UnlockPanel>& t);
+};

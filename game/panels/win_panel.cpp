@@ -1,0 +1,50 @@
+#include "game/panels/win_panel.h"
+
+#include "game/audio/game_sound.h"
+#include "game/bridge/ad_show.h"
+#include "game/bridge/client_ide_system.h"
+#include "game/progress/brawn_spending.h"
+#include "game/panels/level_start.h"
+#include "game/panels/result_buttons.h"
+#include "game/progress/brawn_manager.h"
+#include "game/ui/button_sound.h"
+
+ENGINE_REGISTER_COMPONENT(WinPanel)
+
+void WinPanel::Describe(engine::TypeBuilder<WinPanel>& t) {
+  DescribeBase(t);
+  t.Field("nextBtn", &WinPanel::nextBtn).Field("restartBtn", &WinPanel::restartBtn).Field("homeBtn", &WinPanel::homeBtn);
+}
+
+void WinPanel::Init() {
+  WireWithSound(nextBtn, [this] { Next(); });
+  WireWithSound(restartBtn, [this] { Restart(); });
+  WireWithSound(homeBtn, [this] { GoHome(); });
+}
+
+void WinPanel::ShowPanel() {
+  BasePanel::ShowPanel();
+  PlayGameSound("Sounds/Win");
+  BrawnManager& progress = BrawnManager::Instance();
+  // Winning an older level unlocks nothing.
+  if (progress.tempLevelId >= progress.Levels()) progress.NextLevel();
+  AdShow::AdWin();
+  ClientIdeSystem::Control("onReqOperate", int32_t{3});
+}
+
+void WinPanel::Next() {
+  engine::Time::SetTimeScale(1.0f);
+  if (!SpendBrawnToStart()) return;
+  AdvanceToNextLevel();
+  engine::Runtime::Current().Scenes().LoadScene("LoadScene");
+  AdShow::AdInGame();
+}
+
+void WinPanel::Restart() { RestartLevel(); }
+
+void WinPanel::GoHome() { GoHomeFromRun(); }
+
+void WinPanel::HidePanel(std::function<void()> cellBack) {
+  BasePanel::HidePanel(std::move(cellBack));
+  AdShow::AdInGame();
+}

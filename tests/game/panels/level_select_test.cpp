@@ -1,0 +1,118 @@
+// The level select and the unlock offer, driven by taps.
+#include <gtest/gtest.h>
+
+#include "game/panels/level_panel.h"
+#include "game/panels/main_panel.h"
+#include "game/panels/unlock_panel.h"
+#include "game/progress/brawn_manager.h"
+#include "engine/store/settings.h"
+#include "tests/support/ui_flow_fixture.h"
+#include "engine/ui/button.h"
+
+namespace {
+
+class LevelSelectTest : public testsupport::FlowTest {
+ protected:
+  LevelPanel& OpenLevels(int levels, int brawns) {
+    engine::Settings().SetInt("FirstTestValue", 1);
+    BrawnManager::Instance().SetLevels(levels);
+    BrawnManager::Instance().SetBrawns(brawns);
+    BrawnManager::Instance().SetGetBrawnsTime(StampSecondsAgo(0));
+    Enter("MainScene");
+    Tap(*Panel<MainPanel>()->levelBtn);
+    Frames(30);
+    LevelPanel* levelsPanel = Panel<LevelPanel>();
+    EXPECT_NE(levelsPanel, nullptr);
+    return *levelsPanel;
+  }
+  static engine::ui::Button& LevelButton(LevelPanel& panel, int level) {
+    return *panel.levelButtons.at(static_cast<size_t>(level) - 1)->GetComponent<engine::ui::Button>();
+  }
+  static bool Locked(LevelPanel& panel, int level) {
+    engine::SceneObject& button = LevelButton(panel, level).Owner();
+    return !LevelButton(panel, level).interactable && button.Child(1)->ActiveSelf();
+  }
+};
+
+TEST_F(LevelSelectTest, LevelsUpToTheHighestUnlockedAreOpenAndTheRestLocked) {
+  LevelPanel& levels = OpenLevels(3, 5);
+  ASSERT_GE(levels.levelButtons.size(), 50u);
+  for (int level = 1; level <= 3; ++level) EXPECT_FALSE(Locked(levels, level)) << level;
+  for (int level = 4; level <= 10; ++level) EXPECT_TRUE(Locked(levels, level)) << level;
+}
+
+TEST_F(LevelSelectTest, MoreUnlockedLevelsThanButtonsOpensEveryButton) {
+  LevelPanel& levels = OpenLevels(500, 5);
+  for (size_t i = 0; i < levels.levelButtons.size(); ++i) EXPECT_FALSE(Locked(levels, static_cast<int>(i) + 1));
+}
+
+TEST_F(LevelSelectTest, ChoosingALevelSpendsABrawnAndLoadsItAndWithoutBrawnsNothingStarts) {
+  LevelPanel& levels = OpenLevels(5, 1);
+  Tap(LevelButton(levels, 5));
+  EXPECT_EQ(BrawnManager::Instance().Brawns(), 0);
+  EXPECT_EQ(BrawnManager::Instance().tempLevelId, 5);
+  EXPECT_EQ(ActiveScene(), "LoadScene");
+  FinishLoading();
+  EXPECT_TRUE(log.Contains("关卡:5"));
+  EXPECT_EQ(Panel<MainPanel>(), nullptr);
+  EXPECT_EQ(Panel<LevelPanel>(), nullptr);
+}
+
+TEST_F(LevelSelectTest, WithoutBrawnsTheBrawnPanelIsAskedForAndTheLevelSelectStays) {
+  LevelPanel& levels = OpenLevels(5, 0);
+  Tap(LevelButton(levels, 2));
+  EXPECT_TRUE(log.Contains("UI/BrawnPanel"));
+  EXPECT_EQ(BrawnManager::Instance().tempLevelId, 1);
+  EXPECT_EQ(ActiveScene(), "MainScene");
+  EXPECT_NE(Panel<LevelPanel>(), nullptr);
+}
+
+TEST_F(LevelSelectTest, ALockedLevelIgnoresTaps) {
+  LevelPanel& levels = OpenLevels(1, 5);
+  Tap(LevelButton(levels, 2));
+  EXPECT_EQ(BrawnManager::Instance().Brawns(), 5);
+  EXPECT_EQ(ActiveScene(), "MainScene");
+}
+
+TEST_F(LevelSelectTest, PagesWrapAroundBothWays) {
+  LevelPanel& levels = OpenLevels(1, 5);
+  const auto visible = [&] {
+    int shown = -1;
+    for (size_t i = 0; i < levels.pages.size(); ++i)
+      if (levels.pages[i]->ActiveSelf()) shown = static_cast<int>(i);
+    return shown;
+  };
+  const int last = static_cast<int>(levels.pages.size()) - 1;
+  Tap(*levels.prevBtn);
+  EXPECT_EQ(visible(), last);
+  Tap(*levels.nextBtn);
+  EXPECT_EQ(visible(), 0);
+}
+
+TEST_F(LevelSelectTest, AWatchedUnlockVideoOpensTheNextLevelAtOnce) {
+  LevelPanel& levels = OpenLevels(3, 5);
+  Tap(*levels.unlockBtn);
+  Frames(30);
+  ASSERT_NE(Panel<UnlockPanel>(), nullptr);
+  Tap(*Panel<UnlockPanel>()->unLockBtn);
+  EXPECT_EQ(host.ParametersOf("TestADShowVideo").back(), "unLock");
+  AnswerVideo(true);
+  EXPECT_EQ(BrawnManager::Instance().Levels(), 4);
+  EXPECT_FALSE(Locked(levels, 4));
+  EXPECT_EQ(LastAlert(), "Congratulations on successfully unlocking the next level!");
+}
+
+TEST_F(LevelSelectTest, AnUnwatchedUnlockVideoChangesNothing) {
+  LevelPanel& levels = OpenLevels(3, 5);
+  Tap(*levels.unlockBtn);
+  Frames(30);
+  Tap(*Panel<UnlockPanel>()->unLockBtn);
+  AnswerVideo(false);
+  EXPECT_EQ(BrawnManager::Instance().Levels(), 3);
+  EXPECT_TRUE(Locked(levels, 4));
+  EXPECT_EQ(LastAlert(), "Unlock level failed!");
+  RunFor(1.0f);
+  EXPECT_NE(Panel<UnlockPanel>(), nullptr);
+}
+
+}  // namespace

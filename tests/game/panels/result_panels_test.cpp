@@ -1,0 +1,132 @@
+// The win, lost and pause panels as the run shows them, driven by taps.
+#include <gtest/gtest.h>
+
+#include "game/panels/lost_panel.h"
+#include "game/panels/main_panel.h"
+#include "game/panels/pause_panel.h"
+#include "game/panels/win_panel.h"
+#include "game/progress/brawn_manager.h"
+#include "game/panels/game_panel.h"
+#include "engine/store/settings.h"
+#include "tests/support/ui_flow_fixture.h"
+
+namespace {
+
+class ResultPanelsTest : public testsupport::FlowTest {
+ protected:
+  void Playing(int level, int levels, int brawns) {
+    engine::Settings().SetInt("FirstTestValue", 1);
+    BrawnManager::Instance().tempLevelId = level;
+    BrawnManager::Instance().SetLevels(levels);
+    BrawnManager::Instance().SetBrawns(brawns);
+    BrawnManager::Instance().SetGetBrawnsTime(StampSecondsAgo(0));
+  }
+  template <typename T> T& ShowAndSettle() {
+    T* panel = UIManager::Instance().ShowPanel<T>();
+    Frames(30);
+    return *panel;
+  }
+  static BrawnManager& Progress() { return BrawnManager::Instance(); }
+};
+
+TEST_F(ResultPanelsTest, WinningRaisesTheHighestLevelOnlyWhenTheLevelWasTheHighest) {
+  struct Case {
+    int level, levels, levelsAfter;
+  };
+  for (const Case& c : {Case{3, 3, 4}, Case{2, 7, 7}}) {
+    Playing(c.level, c.levels, 5);
+    ShowAndSettle<WinPanel>();
+    EXPECT_EQ(Progress().Levels(), c.levelsAfter) << "won level " << c.level;
+    UIManager::Instance().HidePanel<WinPanel>();
+    RunFor(1.0f);
+  }
+  EXPECT_EQ(host.ParametersOf("onReqOperate").back(), "3");
+}
+
+TEST_F(ResultPanelsTest, NextAfterAWinSpendsABrawnAndLoadsTheFollowingLevel) {
+  Playing(3, 3, 5);
+  Tap(*ShowAndSettle<WinPanel>().nextBtn);
+  EXPECT_EQ(Progress().Brawns(), 4);
+  EXPECT_EQ(Progress().tempLevelId, 4);
+  EXPECT_EQ(ActiveScene(), "LoadScene");
+}
+
+TEST_F(ResultPanelsTest, NextWithoutBrawnsAsksForBrawnsAndKeepsTheWinPanel) {
+  Playing(3, 3, 0);
+  Tap(*ShowAndSettle<WinPanel>().nextBtn);
+  EXPECT_TRUE(log.Contains("UI/BrawnPanel"));
+  EXPECT_EQ(Progress().tempLevelId, 3);
+  EXPECT_NE(Panel<WinPanel>(), nullptr);
+  EXPECT_NE(ActiveScene(), "LoadScene");
+}
+
+TEST_F(ResultPanelsTest, OnceFiftyLevelsAreUnlockedNextGoesBackToLevelOne) {
+  Playing(12, 50, 5);
+  Tap(*ShowAndSettle<WinPanel>().nextBtn);
+  EXPECT_EQ(Progress().tempLevelId, 1);
+}
+
+TEST_F(ResultPanelsTest, AWatchedVideoAfterALossSkipsToTheNextLevelForFree) {
+  Playing(6, 6, 3);
+  UIManager::Instance().ShowPanel<GamePanel>();
+  Tap(*ShowAndSettle<LostPanel>().nextBtn);
+  EXPECT_EQ(host.ParametersOf("TestADShowVideo").back(), "nextLevel");
+  AnswerVideo(true);
+  EXPECT_EQ(Progress().tempLevelId, 7);
+  EXPECT_EQ(Progress().Brawns(), 3);
+  EXPECT_EQ(Progress().Levels(), 6);
+  EXPECT_EQ(Panel<GamePanel>()->levelTitle->text, "LEVEL7");
+  EXPECT_EQ(ActiveScene(), "LoadScene");
+}
+
+TEST_F(ResultPanelsTest, AnUnwatchedVideoAfterALossLeavesEverythingAsItWas) {
+  Playing(6, 6, 3);
+  Tap(*ShowAndSettle<LostPanel>().nextBtn);
+  AnswerVideo(false);
+  EXPECT_EQ(LastAlert(), "Failed to next level!");
+  EXPECT_EQ(Progress().tempLevelId, 6);
+  EXPECT_NE(Panel<LostPanel>(), nullptr);
+}
+
+TEST_F(ResultPanelsTest, ReplayCostsABrawnAndPlaysTheSameLevel) {
+  Playing(4, 6, 2);
+  Tap(*ShowAndSettle<LostPanel>().restartBtn);
+  EXPECT_EQ(Progress().Brawns(), 1);
+  EXPECT_EQ(Progress().tempLevelId, 4);
+  EXPECT_EQ(ActiveScene(), "LoadScene");
+}
+
+TEST_F(ResultPanelsTest, PauseFreezesTheGameAtTheTouchDownAndResumeLetsItRun) {
+  Playing(2, 2, 5);
+  GamePanel& game = ShowAndSettle<GamePanel>();
+  PressAndHold(*game.pauseBtn);
+  ASSERT_NE(Panel<PausePanel>(), nullptr) << "the pause opens on the press, not the release";
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  Lift();
+  RunFor(0.5f);
+  const engine::Ref<PausePanel> pause = Panel<PausePanel>();
+  Tap(*pause->resumeBtn);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  RunFor(0.6f);
+  EXPECT_FALSE(pause);
+}
+
+TEST_F(ResultPanelsTest, HomeFromThePauseClearsTheRunAndShowsTheHomePanel) {
+  Playing(2, 2, 5);
+  GamePanel& game = ShowAndSettle<GamePanel>();
+  PressAndHold(*game.pauseBtn);
+  Lift();
+  RunFor(0.5f);
+  Tap(*Panel<PausePanel>()->homeBtn);
+  EXPECT_EQ(ActiveScene(), "LoadHomeScene");
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  RunFor(1.0f);
+  EXPECT_EQ(Panel<PausePanel>(), nullptr);
+  EXPECT_EQ(Panel<GamePanel>(), nullptr);
+  FinishLoading();
+  EXPECT_EQ(ActiveScene(), "MainScene");
+  EXPECT_NE(Panel<MainPanel>(), nullptr);
+  EXPECT_EQ(Progress().Brawns(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// A runtime whose frames run the way the app loop runs them: the input
+// snapshot first, then the step. Input, the screen size and the pointer
+// query are process-wide, so each test starts from and leaves them clean.
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/input/touch_script.h"
+#include "tests/support/runtime_fixture.h"
+
+class InputTest : public testsupport::RuntimeTest {
+ protected:
+  InputTest() {
+    engine::Input::Reset();
+    engine::Screen::SetSize(1000, 2000);
+  }
+  ~InputTest() override {
+    engine::Input::Reset();
+    engine::EventSystem::SetPointerOverQuery(nullptr);
+    engine::Screen::SetSize(1080, 1920);
+  }
+
+  void InputFrames(int count, float seconds = 1.0f / 60.0f) {
+    for (int i = 0; i < count; ++i) {
+      engine::Input::BeginFrame();
+      runtime.Step(seconds);
+    }
+  }
+};
