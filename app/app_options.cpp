@@ -15,7 +15,8 @@ const char* const kAppUsage =
 
 namespace {
 
-template <typename T> std::optional<T> ParseNumber(std::string_view text) {
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
   T value{};
   const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (problem != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "engine/audio/audio_source.h"
+#include "engine/text/font_text_layout.h"
+#include "engine/ui/input_frame.h"
+#include "engine/ui/text_layout.h"
 #include "game/audio/bk_music.h"
 #include "game/bridge/client_ide_message.h"
 #include "game/core/rotator.h"
 #include "game/localisation/language_manager.h"
 #include "game/progress/brawn_manager.h"
-#include "engine/text/font_text_layout.h"
-#include "engine/ui/input_frame.h"
-#include "engine/ui/text_layout.h"
 
 void PrepareGame(engine::Runtime& runtime, const AppOptions& options) {
   runtime.Scenes().LoadBuildList("Scenes/build");

@@ -14,7 +14,9 @@ using engine::ui::TextAlign;
 // Sizes are laid out for a 720-pixel-wide window and scaled with its width.
 float Unit(Vec2 screen) { return screen.x / 720.0f; }
 
-Vec2 ScreenSize() { return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())}; }
+Vec2 ScreenSize() {
+  return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
 
 Rect Centred(Vec2 screen, float centreY, Vec2 size) {
   const Vec2 centre{screen.x * 0.5f, centreY};

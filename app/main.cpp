@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "app/app_options.h"
-#include "engine/audio/sdl_mixer_audio_backend.h"
 #include "app/game_session.h"
-#include "engine/input/screen.h"
 #include "app/offscreen_run.h"
+#include "app/windowed_run.h"
+#include "engine/audio/sdl_mixer_audio_backend.h"
+#include "engine/input/screen.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/host_desktop.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/settings.h"
-#include "app/windowed_run.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // loaded level. Either can draw into an offscreen renderer for a screenshot.
 #include <string>
 
-#include "tools/autoplayer/autoplayer.h"
 #include "engine/platform/host_desktop.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/engine.h"
+#include "tools/autoplayer/autoplayer.h"
 
 // Steps and draws `frames` frames; the renderer then holds the last one.
 void RunFrames(engine::Runtime& runtime, engine::Renderer& renderer, engine::DesktopHost& host, int frames);

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "tools/autoplayer/autoplayer.h"
+#include "bench/level_load.h"
 #include "game/core/finish_set.h"
 #include "game/core/rotator.h"
-#include "bench/level_load.h"
+#include "tools/autoplayer/autoplayer.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // in-memory settings and progress, loaded up to the frame in which the
 // tower generates its rows, which the caller runs and times.
 #include "engine/input/input.h"
-#include "game/progress/brawn_manager.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/settings.h"
 #include "engine/ui/input_frame.h"
+#include "game/progress/brawn_manager.h"
 
 namespace benchlevel {
 

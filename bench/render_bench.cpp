@@ -52,7 +52,8 @@ void BuildTower() {
   pillar->GetTransform().SetLocalPosition({0, -2.0f * kRows, 0});
   auto* p = pillar->AddComponent<engine::MeshRenderer>();
   p->mesh = engine::SharedPrimitive("Cylinder");
-  p->SetSharedMaterial(std::make_shared<engine::Material>(engine::ShaderKind::Lit, engine::Color{0.95f, 0.95f, 0.95f, 1}));
+  p->SetSharedMaterial(
+      std::make_shared<engine::Material>(engine::ShaderKind::Lit, engine::Color{0.95f, 0.95f, 0.95f, 1}));
 
   engine::SceneObject* ball = engine::CreateObject("Ball");
   ball->GetTransform().SetPosition({0, 1.0f, -2.0f});

@@ -8,19 +8,20 @@
 #include <string>
 #include <string_view>
 
-#include "game/bridge/client_ide_message.h"
-#include "game/bridge/client_ide_system.h"
 #include "engine/image/base64.h"
 #include "engine/platform/host_desktop.h"
 #include "engine/platform/host_scripted.h"
 #include "engine/runtime/engine.h"
+#include "game/bridge/client_ide_message.h"
+#include "game/bridge/client_ide_system.h"
 
 namespace {
 
 constexpr std::string_view kMethods[] = {
-    "callMsg",       "callFail",   "callChannel", "callImgArr",        "callBool",          "callYSVal",
-    "callAcceptOperate", "callNaviteData", "callIconNaviteData", "hideNavite", "hideIconNavite",
-    "IconSetActive", "abMask",     "callSHowPP",  "AdjustCanvasScalers", "callAbPath",      "noSuchMessage",
+    "callMsg",        "callFail",          "callChannel",    "callImgArr",         "callBool",
+    "callYSVal",      "callAcceptOperate", "callNaviteData", "callIconNaviteData", "hideNavite",
+    "hideIconNavite", "IconSetActive",     "abMask",         "callSHowPP",         "AdjustCanvasScalers",
+    "callAbPath",     "noSuchMessage",
 };
 
 struct Harness {
@@ -35,7 +36,8 @@ struct Harness {
 
   void KeepRequestsPending() {
     if (!receiver->Action) ClientIdeSystem::Control("ADShowVideo", "Coins", true, BoolCallback([](bool) {}));
-    if (receiver->ActionIMG.empty()) ClientIdeSystem::Control("CustomizeImg", 1, ImageCallback([](engine::SpriteRef) {}));
+    if (receiver->ActionIMG.empty())
+      ClientIdeSystem::Control("CustomizeImg", 1, ImageCallback([](engine::SpriteRef) {}));
     if (receiver->ActionCh.empty())
       ClientIdeSystem::Control("onChannelInfo", ChannelCallback([](ChannelObj c) { (void)c.entranceArr()->size(); }));
     if (receiver->ActionBool.empty()) ClientIdeSystem::Control("onHasShortcutInstalled", BoolCallback([](bool) {}));

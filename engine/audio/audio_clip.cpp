@@ -1,7 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/clip_file.h"

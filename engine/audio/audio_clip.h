@@ -3,10 +3,9 @@
 // Button.wav in the asset folders. Clips are loaded once and shared; the
 // backend decodes the file itself.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/runtime/field_codec.h"
 
@@ -24,7 +23,7 @@ class AudioClip {
 
   const std::string& Path() const { return m_path; }  // "Sounds/Button"
   const std::string& File() const { return m_file; }  // the file the backend plays
-  std::string Name() const;                            // "Button"
+  std::string Name() const;                           // "Button"
   float Length() const { return m_length; }           // seconds
 
  private:

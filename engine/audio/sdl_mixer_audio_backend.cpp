@@ -136,8 +136,8 @@ void SdlMixerAudioBackend::Seek(ObjectId source, float seconds) {
     return;
   }
   const auto it = m_lastRequests.find(Key(source));
-  const bool sounding = std::any_of(m_voices.begin(), m_voices.end(),
-                                    [&](const Voice& v) { return v.source == source && !v.oneShot; });
+  const bool sounding =
+      std::any_of(m_voices.begin(), m_voices.end(), [&](const Voice& v) { return v.source == source && !v.oneShot; });
   if (it == m_lastRequests.end() || !sounding) return;
   PlayRequest again = it->second;
   again.fromSeconds = seconds;

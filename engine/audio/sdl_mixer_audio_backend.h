@@ -9,12 +9,12 @@
 //
 // A clip file that cannot be decoded is logged once and then plays as
 // silence; the sources keep their own state either way.
+#include <SDL_mixer.h>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <SDL_mixer.h>
 
 #include "engine/audio/audio_backend.h"
 

@@ -30,9 +30,8 @@ PictureResult DecodePicture(std::span<const uint8_t> bytes, std::string_view sou
     return {};
   }
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
-    LogWarning("image", std::string(source) + ": picture of " + std::to_string(width) + " x " +
-                            std::to_string(height) + " refused, the limit is " + std::to_string(kMaxPictureSide) +
-                            " on a side");
+    LogWarning("image", std::string(source) + ": picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                            " refused, the limit is " + std::to_string(kMaxPictureSide) + " on a side");
     return {PictureStatus::TooLarge, nullptr};
   }
   stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);

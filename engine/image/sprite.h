@@ -2,9 +2,8 @@
 // A picture shown on an interface image: the texture and the part of it
 // that is drawn, with its pivot.
 #include <memory>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "engine/image/picture.h"
 #include "engine/runtime/field_codec.h"

@@ -16,8 +16,8 @@ int Screen::Height() { return g_height; }
 
 void Screen::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) {
-    LogWarning("input", "ignored screen size " + std::to_string(width) + " x " + std::to_string(height) +
-                            "; keeping " + std::to_string(g_width) + " x " + std::to_string(g_height));
+    LogWarning("input", "ignored screen size " + std::to_string(width) + " x " + std::to_string(height) + "; keeping " +
+                            std::to_string(g_width) + " x " + std::to_string(g_height));
     return;
   }
   g_width = width;

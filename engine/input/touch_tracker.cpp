@@ -49,7 +49,8 @@ void TouchTracker::Advance() {
   m_queue.clear();
   std::vector<int> settledFingers;  // took a down, up or cancel this frame
   for (const Event& event : queue) {
-    const bool settled = std::find(settledFingers.begin(), settledFingers.end(), event.fingerId) != settledFingers.end();
+    const bool settled =
+        std::find(settledFingers.begin(), settledFingers.end(), event.fingerId) != settledFingers.end();
     if (settled) m_queue.push_back(event);
     else Apply(event, settledFingers);
   }

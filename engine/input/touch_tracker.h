@@ -46,7 +46,7 @@ class TouchTracker {
   void Apply(const Event& event, std::vector<int>& settledFingers);
 
   std::vector<Event> m_queue;
-  std::vector<Touch> m_touches;      // the current snapshot, in the order the fingers went down
+  std::vector<Touch> m_touches;       // the current snapshot, in the order the fingers went down
   std::vector<Vec2> m_lastPositions;  // per touch: its position in the previous snapshot
   std::vector<FedFinger> m_fed;       // fingers that are down once every queued event is applied
 };

@@ -23,8 +23,7 @@ bool KeyLess(uint64_t a0, uint64_t b0, uint64_t a1, uint64_t b1) { return a0 != 
 Collider* ContactTracker::ColliderOf(const btCollisionObject& object, int childIndex) {
   void* owner = object.getUserPointer();
   switch (static_cast<CollisionOwner>(object.getUserIndex())) {
-    case CollisionOwner::Collider:
-      return static_cast<Collider*>(owner);
+    case CollisionOwner::Collider: return static_cast<Collider*>(owner);
     case CollisionOwner::Body: {
       const auto& colliders = static_cast<RigidBody*>(owner)->m_colliders;
       if (colliders.empty()) return nullptr;
@@ -88,8 +87,7 @@ void ContactTracker::ReadTick(btDispatcher& dispatcher) {
   for (Touch& t : now) {
     if (!merged.empty() && merged.back().a.sequence == t.a.sequence && merged.back().b.sequence == t.b.sequence)
       merged.back().points.push_back(t.points.front());
-    else
-      merged.push_back(std::move(t));
+    else merged.push_back(std::move(t));
   }
   QueueChanges(std::move(merged));
 }
@@ -114,10 +112,8 @@ void ContactTracker::QueueChanges(std::vector<Touch>&& now) {
     } else if (takeOld) {
       Touch ended = m_touching[j++];
       ended.points.clear();
-      if (ended.a.trigger || ended.b.trigger)
-        exits.push_back({EventKind::TriggerExit, std::move(ended)});
-      else
-        m_pending.push_back({EventKind::End, std::move(ended)});
+      if (ended.a.trigger || ended.b.trigger) exits.push_back({EventKind::TriggerExit, std::move(ended)});
+      else m_pending.push_back({EventKind::End, std::move(ended)});
     } else {
       ++i, ++j;  // still touching
     }
@@ -153,12 +149,8 @@ void ContactTracker::DeliverTo(Runtime& runtime, EventKind kind, const Side& rec
       case EventKind::End:
         runtime.DeliverContactEnd(*object, {other.object, {}, other.velocity - receiver.velocity});
         break;
-      case EventKind::TriggerEnter:
-        runtime.DeliverTriggerEnter(*object, {other.object});
-        break;
-      case EventKind::TriggerExit:
-        runtime.DeliverTriggerExit(*object, {other.object});
-        break;
+      case EventKind::TriggerEnter: runtime.DeliverTriggerEnter(*object, {other.object}); break;
+      case EventKind::TriggerExit: runtime.DeliverTriggerExit(*object, {other.object}); break;
     }
   }
 }

@@ -102,9 +102,9 @@ class RigidBody : public Component {
   std::unique_ptr<btRigidBody> m_body;
   std::vector<Collider*> m_colliders;  // in the order of m_compound's children
   bool m_inWorld = false;
-  Vec3 m_pendingForce{0.0f};           // applied again in every solver tick of the step
-  Vec3 m_velocityBeforeTick{0.0f};     // for the relative velocity of contacts
-  Vec3 m_writtenPosition{0.0f};        // pose last written to the object: a differing
+  Vec3 m_pendingForce{0.0f};                       // applied again in every solver tick of the step
+  Vec3 m_velocityBeforeTick{0.0f};                 // for the relative velocity of contacts
+  Vec3 m_writtenPosition{0.0f};                    // pose last written to the object: a differing
   Quat m_writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};  // pose means code moved it
   // Transform stamps at the last sync or write-back: while nothing moved
   // the object, a parent or a child since, there is nothing to sync.

@@ -15,8 +15,8 @@ class Collider;
 class ColliderGroup;
 
 struct SceneryPart {
-  SceneryCompound shape;         // its tree over the children made at the first step
-  btCollisionObject object;      // user pointer: this part
+  SceneryCompound shape;           // its tree over the children made at the first step
+  btCollisionObject object;        // user pointer: this part
   std::vector<Collider*> members;  // in the order of shape's children
   bool inWorld = false;
   bool childrenChanged = false;  // a child moved, joined or left since the last step

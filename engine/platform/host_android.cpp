@@ -31,8 +31,8 @@ jstring ToJava(JNIEnv* env, std::string_view text) {
 bool IsJavaIdentifier(std::string_view name) {
   if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
   for (char ch : name) {
-    const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
-                    ch == '$';
+    const bool ok =
+        (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '$';
     if (!ok) return false;
   }
   return true;
@@ -67,7 +67,8 @@ bool TakeJavaException(JNIEnv* env, std::string_view what) {
   env->ExceptionClear();
   std::string description = "a Java exception";
   LocalRef<jclass> throwable(env, env->FindClass("java/lang/Throwable"));
-  const jmethodID toString = throwable ? env->GetMethodID(throwable.Get(), "toString", "()Ljava/lang/String;") : nullptr;
+  const jmethodID toString =
+      throwable ? env->GetMethodID(throwable.Get(), "toString", "()Ljava/lang/String;") : nullptr;
   if (toString) {
     LocalRef<jstring> text(env, static_cast<jstring>(env->CallObjectMethod(thrown.Get(), toString)));
     if (env->ExceptionCheck()) env->ExceptionClear();
@@ -118,8 +119,8 @@ JNIEnv* AndroidHost::Env() const {
 
 jobject AndroidHost::CurrentActivity(JNIEnv* env) const {
   if (!m_activityClass) return nullptr;
-  const jmethodID getter = env->GetStaticMethodID(m_activityClass, m_def.activityGetter.c_str(),
-                                                  m_def.activityGetterSignature.c_str());
+  const jmethodID getter =
+      env->GetStaticMethodID(m_activityClass, m_def.activityGetter.c_str(), m_def.activityGetterSignature.c_str());
   if (!getter) {
     TakeJavaException(env, m_def.activityClass + "." + m_def.activityGetter);
     return nullptr;

@@ -23,9 +23,9 @@
 namespace engine {
 
 struct DesktopHostOptions {
-  std::string channelFile;    // "" → assets/Host/channel.json
-  std::string picturesFolder; // "" → assets/Host
-  std::string language;       // "" → the locale environment
+  std::string channelFile;     // "" → assets/Host/channel.json
+  std::string picturesFolder;  // "" → assets/Host
+  std::string language;        // "" → the locale environment
 };
 
 // --channel=FILE, --language=LOCALE and --host-script=FILE|- (standard

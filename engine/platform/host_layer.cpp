@@ -26,8 +26,7 @@ bool HostMessageQueue::Post(std::string method, std::string argument) {
 
 std::vector<HostMessage> HostMessageQueue::TakeAll() {
   std::lock_guard lock(m_mutex);
-  std::vector<HostMessage> out(std::make_move_iterator(m_messages.begin()),
-                               std::make_move_iterator(m_messages.end()));
+  std::vector<HostMessage> out(std::make_move_iterator(m_messages.begin()), std::make_move_iterator(m_messages.end()));
   m_messages.clear();
   return out;
 }

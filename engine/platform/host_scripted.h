@@ -22,7 +22,9 @@ class ScriptedHost : public HostLayer {
   std::string DeviceLanguage() override { return deviceLanguage; }
 
   // Queues a message as the host would send it.
-  void Inject(std::string method, std::string argument = {}) { Messages().Post(std::move(method), std::move(argument)); }
+  void Inject(std::string method, std::string argument = {}) {
+    Messages().Post(std::move(method), std::move(argument));
+  }
   // Calls of this name are recorded and then reported as missing on the host.
   void MissingMethod(std::string name) { m_missing.insert(std::move(name)); }
   // The calls whose name is `name`, in order.

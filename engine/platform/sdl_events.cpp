@@ -30,8 +30,7 @@ std::optional<WindowEvent> FromFinger(const SDL_TouchFingerEvent& f, int windowW
 
 std::optional<WindowEvent> TranslateSdlEvent(const SDL_Event& event, int windowWidth, int windowHeight) {
   switch (event.type) {
-    case SDL_QUIT:
-      return WindowEvent{};
+    case SDL_QUIT: return WindowEvent{};
     case SDL_WINDOWEVENT:
       if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return std::nullopt;
       {
@@ -42,16 +41,14 @@ std::optional<WindowEvent> TranslateSdlEvent(const SDL_Event& event, int windowW
         return e;
       }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return FromMouseButton(event.button, windowHeight);
+    case SDL_MOUSEBUTTONUP: return FromMouseButton(event.button, windowHeight);
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
       return At(WindowEventType::MouseMove, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
                 windowHeight);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      return FromFinger(event.tfinger, windowWidth, windowHeight);
+    case SDL_FINGERUP: return FromFinger(event.tfinger, windowWidth, windowHeight);
     case SDL_KEYDOWN:
       if (event.key.repeat || (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK))
         return std::nullopt;
@@ -60,8 +57,7 @@ std::optional<WindowEvent> TranslateSdlEvent(const SDL_Event& event, int windowW
         e.type = WindowEventType::Back;
         return e;
       }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

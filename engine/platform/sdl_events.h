@@ -1,9 +1,9 @@
 #pragma once
 // SDL events as window events. Kept apart from the window so the
 // translation can be tested with made-up SDL events and no video driver.
-#include <optional>
-
 #include <SDL.h>
+
+#include <optional>
 
 #include "engine/platform/window.h"
 

@@ -32,8 +32,8 @@ LocalDateTime DeviceNow() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-          local.tm_sec > 59 ? 59 : local.tm_sec};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec > 59 ? 59 : local.tm_sec};
 }
 
 // Reads exactly `count` decimal digits at `pos`.
@@ -54,8 +54,8 @@ bool IsValid(const LocalDateTime& when) {
   const std::chrono::year_month_day date{std::chrono::year{when.year} /
                                          std::chrono::month{static_cast<unsigned>(when.month)} /
                                          std::chrono::day{static_cast<unsigned>(when.day)}};
-  return date.ok() && when.hour >= 0 && when.hour <= 23 && when.minute >= 0 && when.minute <= 59 &&
-         when.second >= 0 && when.second <= 59;
+  return date.ok() && when.hour >= 0 && when.hour <= 23 && when.minute >= 0 && when.minute <= 59 && when.second >= 0 &&
+         when.second <= 59;
 }
 
 LocalDateTime LocalNow() {
@@ -67,19 +67,24 @@ void SetLocalNowSource(std::function<LocalDateTime()> source) { NowSource() = st
 void ResetLocalNowSource() { NowSource() = nullptr; }
 
 int64_t SecondsBetween(const LocalDateTime& from, const LocalDateTime& to) {
-  assert(IsValid(from) && IsValid(to) && "SecondsBetween on an unchecked reading: parse stamps with ParseLocalDateTime");
+  assert(IsValid(from) && IsValid(to) &&
+         "SecondsBetween on an unchecked reading: parse stamps with ParseLocalDateTime");
   return CalendarSeconds(to) - CalendarSeconds(from);
 }
 
 LocalDateTime AddSeconds(const LocalDateTime& when, int64_t seconds) {
   assert(IsValid(when) && "AddSeconds on an unchecked reading");
   const int64_t total = CalendarSeconds(when) + seconds;
-  const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{total}});
+  const std::chrono::sys_days day =
+      std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{total}});
   const std::chrono::year_month_day date{day};
   const int64_t secondOfDay = total - static_cast<int64_t>(day.time_since_epoch().count()) * kSecondsPerDay;
-  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-          static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(secondOfDay / 3600),
-          static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60)};
+  return {static_cast<int>(date.year()),
+          static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day())),
+          static_cast<int>(secondOfDay / 3600),
+          static_cast<int>(secondOfDay / 60 % 60),
+          static_cast<int>(secondOfDay % 60)};
 }
 
 int64_t DaysBetween(const LocalDateTime& from, const LocalDateTime& to) {

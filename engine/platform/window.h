@@ -17,15 +17,15 @@
 namespace engine {
 
 enum class WindowEventType {
-  Quit,         // the window was closed
-  Resized,      // width and height are the new size in pixels
-  MouseDown,    // left button only: the mouse plays one finger
+  Quit,       // the window was closed
+  Resized,    // width and height are the new size in pixels
+  MouseDown,  // left button only: the mouse plays one finger
   MouseMove,
   MouseUp,
-  TouchDown,    // fingerId tells touches apart
+  TouchDown,  // fingerId tells touches apart
   TouchMove,
   TouchUp,
-  Back,         // Escape on a desktop, the back key on Android
+  Back,  // Escape on a desktop, the back key on Android
 };
 
 struct WindowEvent {
@@ -38,7 +38,7 @@ struct WindowEvent {
 
 struct WindowDef {
   std::string title = "Spindrop";
-  int width = 720;   // portrait phone proportions
+  int width = 720;  // portrait phone proportions
   int height = 1280;
   bool resizable = true;
   bool hidden = false;  // offscreen runs and tests

@@ -79,8 +79,8 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def) {
   if (def.hidden) flags |= SDL_WINDOW_HIDDEN;
   for (const GlFlavor flavor : {GlFlavor::Es3, GlFlavor::Core33}) {
     RequestContext(flavor);
-    SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          def.width, def.height, flags);
+    SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                                          def.height, flags);
     if (!window) continue;
     if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
       SDL_GL_SetSwapInterval(1);

@@ -28,7 +28,7 @@ struct MeshDraw {
 
 struct BlendVertex {
   Vec3 position{0.0f};
-  Vec2 uv{0.5f};    // 0..1 across a quad; the centre for solid ribbons
+  Vec2 uv{0.5f};  // 0..1 across a quad; the centre for solid ribbons
   Color color;
   float disc = 0.0f;  // 1: alpha falls off to a round edge; 0: solid or textured
 };

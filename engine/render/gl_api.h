@@ -9,66 +9,66 @@ namespace engine {
 using GlProcLoader = void* (*)(const char* name);
 
 // X(type of the function pointer, name without the gl prefix)
-#define ENGINE_GL_FUNCTIONS(X)                                                   \
-  X(PFNGLGETSTRINGPROC_, GetString)                                              \
-  X(PFNGLGETERRORPROC_, GetError)                                                \
-  X(PFNGLVIEWPORTPROC_, Viewport)                                                \
-  X(PFNGLCLEARCOLORPROC_, ClearColor)                                            \
-  X(PFNGLCLEARPROC_, Clear)                                                      \
-  X(PFNGLFINISHPROC_, Finish)                                                    \
-  X(PFNGLENABLEPROC_, Enable)                                                    \
-  X(PFNGLDISABLEPROC_, Disable)                                                  \
-  X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                               \
-  X(PFNGLDEPTHMASKPROC_, DepthMask)                                              \
-  X(PFNGLDEPTHFUNCPROC_, DepthFunc)                                              \
-  X(PFNGLCREATESHADERPROC, CreateShader)                                         \
-  X(PFNGLSHADERSOURCEPROC, ShaderSource)                                         \
-  X(PFNGLCOMPILESHADERPROC, CompileShader)                                       \
-  X(PFNGLGETSHADERIVPROC, GetShaderiv)                                           \
-  X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                                 \
-  X(PFNGLDELETESHADERPROC, DeleteShader)                                         \
-  X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                       \
-  X(PFNGLATTACHSHADERPROC, AttachShader)                                         \
-  X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                             \
-  X(PFNGLLINKPROGRAMPROC, LinkProgram)                                           \
-  X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                         \
-  X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                               \
-  X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                       \
-  X(PFNGLUSEPROGRAMPROC, UseProgram)                                             \
-  X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                             \
-  X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                                 \
-  X(PFNGLUNIFORM4FVPROC, Uniform4fv)                                             \
-  X(PFNGLUNIFORM3FVPROC, Uniform3fv)                                             \
-  X(PFNGLUNIFORM1IPROC, Uniform1i)                                               \
-  X(PFNGLUNIFORM1FPROC, Uniform1f)                                               \
-  X(PFNGLGENBUFFERSPROC, GenBuffers)                                             \
-  X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                       \
-  X(PFNGLBINDBUFFERPROC, BindBuffer)                                             \
-  X(PFNGLBUFFERDATAPROC, BufferData)                                             \
-  X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                   \
-  X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                             \
-  X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                   \
-  X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                   \
-  X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                           \
-  X(PFNGLDRAWELEMENTSPROC_, DrawElements)                                        \
-  X(PFNGLDRAWARRAYSPROC_, DrawArrays)                                            \
-  X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                   \
-  X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                             \
-  X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                   \
-  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                   \
-  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                     \
-  X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                                 \
-  X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                           \
-  X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                 \
-  X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                           \
-  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                                   \
-  X(PFNGLREADPIXELSPROC_, ReadPixels)                                            \
-  X(PFNGLPIXELSTOREIPROC_, PixelStorei)                                          \
-  X(PFNGLGENTEXTURESPROC_, GenTextures)                                          \
-  X(PFNGLDELETETEXTURESPROC_, DeleteTextures)                                    \
-  X(PFNGLBINDTEXTUREPROC_, BindTexture)                                          \
-  X(PFNGLTEXIMAGE2DPROC_, TexImage2D)                                            \
-  X(PFNGLTEXPARAMETERIPROC_, TexParameteri)                                      \
+#define ENGINE_GL_FUNCTIONS(X)                                 \
+  X(PFNGLGETSTRINGPROC_, GetString)                            \
+  X(PFNGLGETERRORPROC_, GetError)                              \
+  X(PFNGLVIEWPORTPROC_, Viewport)                              \
+  X(PFNGLCLEARCOLORPROC_, ClearColor)                          \
+  X(PFNGLCLEARPROC_, Clear)                                    \
+  X(PFNGLFINISHPROC_, Finish)                                  \
+  X(PFNGLENABLEPROC_, Enable)                                  \
+  X(PFNGLDISABLEPROC_, Disable)                                \
+  X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)             \
+  X(PFNGLDEPTHMASKPROC_, DepthMask)                            \
+  X(PFNGLDEPTHFUNCPROC_, DepthFunc)                            \
+  X(PFNGLCREATESHADERPROC, CreateShader)                       \
+  X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \
+  X(PFNGLCOMPILESHADERPROC, CompileShader)                     \
+  X(PFNGLGETSHADERIVPROC, GetShaderiv)                         \
+  X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)               \
+  X(PFNGLDELETESHADERPROC, DeleteShader)                       \
+  X(PFNGLCREATEPROGRAMPROC, CreateProgram)                     \
+  X(PFNGLATTACHSHADERPROC, AttachShader)                       \
+  X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)           \
+  X(PFNGLLINKPROGRAMPROC, LinkProgram)                         \
+  X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                       \
+  X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)             \
+  X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                     \
+  X(PFNGLUSEPROGRAMPROC, UseProgram)                           \
+  X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)           \
+  X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)               \
+  X(PFNGLUNIFORM4FVPROC, Uniform4fv)                           \
+  X(PFNGLUNIFORM3FVPROC, Uniform3fv)                           \
+  X(PFNGLUNIFORM1IPROC, Uniform1i)                             \
+  X(PFNGLUNIFORM1FPROC, Uniform1f)                             \
+  X(PFNGLGENBUFFERSPROC, GenBuffers)                           \
+  X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                     \
+  X(PFNGLBINDBUFFERPROC, BindBuffer)                           \
+  X(PFNGLBUFFERDATAPROC, BufferData)                           \
+  X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                 \
+  X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)           \
+  X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                 \
+  X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
+  X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)         \
+  X(PFNGLDRAWELEMENTSPROC_, DrawElements)                      \
+  X(PFNGLDRAWARRAYSPROC_, DrawArrays)                          \
+  X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                 \
+  X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)           \
+  X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                 \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer) \
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)   \
+  X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)               \
+  X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)         \
+  X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)               \
+  X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)         \
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                 \
+  X(PFNGLREADPIXELSPROC_, ReadPixels)                          \
+  X(PFNGLPIXELSTOREIPROC_, PixelStorei)                        \
+  X(PFNGLGENTEXTURESPROC_, GenTextures)                        \
+  X(PFNGLDELETETEXTURESPROC_, DeleteTextures)                  \
+  X(PFNGLBINDTEXTUREPROC_, BindTexture)                        \
+  X(PFNGLTEXIMAGE2DPROC_, TexImage2D)                          \
+  X(PFNGLTEXPARAMETERIPROC_, TexParameteri)                    \
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture)
 
 // GL 1.x entry points have no pointer types in the headers; these stand in.
@@ -89,7 +89,8 @@ using PFNGLPIXELSTOREIPROC_ = void(APIENTRYP)(GLenum, GLint);
 using PFNGLGENTEXTURESPROC_ = void(APIENTRYP)(GLsizei, GLuint*);
 using PFNGLDELETETEXTURESPROC_ = void(APIENTRYP)(GLsizei, const GLuint*);
 using PFNGLBINDTEXTUREPROC_ = void(APIENTRYP)(GLenum, GLuint);
-using PFNGLTEXIMAGE2DPROC_ = void(APIENTRYP)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+using PFNGLTEXIMAGE2DPROC_ = void(APIENTRYP)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum,
+                                             const void*);
 using PFNGLTEXPARAMETERIPROC_ = void(APIENTRYP)(GLenum, GLenum, GLint);
 
 struct GlApi {

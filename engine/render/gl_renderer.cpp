@@ -44,7 +44,8 @@ bool GlRenderer::Init(GlProcLoader loader, GlFlavor flavor, int width, int heigh
   if (!m_gl.Load(loader)) return false;
   LogInfo("render", std::string("GL: ") + reinterpret_cast<const char*>(m_gl.GetString(GL_VERSION)) + ", " +
                         reinterpret_cast<const char*>(m_gl.GetString(GL_RENDERER)));
-  if (!m_meshProgram.Build(m_gl, flavor, "mesh", shaders::kMeshVertex, shaders::kMeshFragment, {"aPosition", "aNormal"}) ||
+  if (!m_meshProgram.Build(m_gl, flavor, "mesh", shaders::kMeshVertex, shaders::kMeshFragment,
+                           {"aPosition", "aNormal"}) ||
       !m_skyProgram.Build(m_gl, flavor, "sky", shaders::kSkyVertex, shaders::kSkyFragment, {}) ||
       !m_blendProgram.Build(m_gl, flavor, "blend", shaders::kBlendVertex, shaders::kBlendFragment,
                             {"aPosition", "aUv", "aColor", "aDisc"}))
@@ -298,7 +299,8 @@ Picture GlRenderer::ReadPixels() {
   m_gl.ReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
   picture.rgba.resize(bottomFirst.size());
   for (int y = 0; y < m_height; ++y)
-    std::memcpy(&picture.rgba[static_cast<size_t>(y) * row], &bottomFirst[static_cast<size_t>(m_height - 1 - y) * row], row);
+    std::memcpy(&picture.rgba[static_cast<size_t>(y) * row], &bottomFirst[static_cast<size_t>(m_height - 1 - y) * row],
+                row);
   CheckErrors("reading pixels");
   return picture;
 }

@@ -70,7 +70,8 @@ void AddText(InterfaceBatches& out, const ui::DrawText& text, float scale, const
   const auto align = static_cast<int>(text.alignment);
   const int column = align % 3, row = align / 3;  // left/centre/right, upper/middle/lower
   std::vector<float> offsets;
-  for (float w : widths) offsets.push_back(column == 0 ? 0.0f : column == 1 ? (max.x - min.x - w) * 0.5f : max.x - min.x - w);
+  for (float w : widths)
+    offsets.push_back(column == 0 ? 0.0f : column == 1 ? (max.x - min.x - w) * 0.5f : max.x - min.x - w);
   const float height = font.LineHeight(fontSize) * static_cast<float>(widths.size());
   const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + height) * 0.5f : min.y + height;
   BlendBatch& batch = BatchFor(out, font.Atlas());
@@ -84,7 +85,8 @@ InterfaceBatches BuildInterfaceBatches(const ui::DrawList& list, const Font* fon
   InterfaceBatches out;
   for (const auto& item : list.items) {
     if (const auto* quad = std::get_if<ui::DrawQuad>(&item)) AddQuad(out, *quad, list.scaleFactor);
-    else if (const auto* text = std::get_if<ui::DrawText>(&item); text && font) AddText(out, *text, list.scaleFactor, *font);
+    else if (const auto* text = std::get_if<ui::DrawText>(&item); text && font)
+      AddText(out, *text, list.scaleFactor, *font);
   }
   return out;
 }

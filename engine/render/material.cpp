@@ -1,9 +1,8 @@
 #include "engine/render/material.h"
 
 #include <array>
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/runtime/log.h"
 

@@ -8,10 +8,9 @@
 //   { "shader": "Lit", "color": "#FF8040", "colors": { "_Top": [1, 1, 1] } }
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/runtime/field_codec.h"
 #include "engine/runtime/math.h"

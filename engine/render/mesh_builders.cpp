@@ -44,8 +44,7 @@ void AddStrip(Mesh& mesh, uint32_t first, int pairs) {
 // A strip along an arc: for each step, a vertex from `edgeA` and one from
 // `edgeB`, both given the angle's direction, with the normal from `normal`.
 template <typename EdgeA, typename EdgeB, typename NormalOf>
-void AddArcStrip(Mesh& mesh, float startAngle, float sweep, int segments, EdgeA edgeA, EdgeB edgeB,
-                 NormalOf normal) {
+void AddArcStrip(Mesh& mesh, float startAngle, float sweep, int segments, EdgeA edgeA, EdgeB edgeB, NormalOf normal) {
   const auto first = static_cast<uint32_t>(mesh.positions.size());
   for (int i = 0; i <= segments; ++i) {
     const Vec3 dir = Direction(startAngle + sweep * static_cast<float>(i) / static_cast<float>(segments));
@@ -59,7 +58,8 @@ void AddArcStrip(Mesh& mesh, float startAngle, float sweep, int segments, EdgeA 
 
 Mesh BuildAnnularSector(const AnnularSectorDef& def) {
   assert(def.innerRadius >= 0.0f && def.outerRadius > def.innerRadius && "outer radius must exceed inner radius");
-  assert(def.thickness > 0.0f && def.sweep > 0.0f && def.sweep <= 360.0f && "sector needs thickness and 0 < sweep <= 360");
+  assert(def.thickness > 0.0f && def.sweep > 0.0f && def.sweep <= 360.0f &&
+         "sector needs thickness and 0 < sweep <= 360");
   assert(def.segments >= 1 && "a sector needs at least one segment");
   const float r = def.innerRadius, R = def.outerRadius, h = def.thickness * 0.5f;
   const Vec3 up(0, 1, 0);
@@ -91,8 +91,9 @@ Mesh BuildCylinder(int segments) {
   assert(segments >= 3 && "a cylinder needs at least three segments");
   Mesh mesh;
   const Vec3 up(0, 1, 0);
-  AddArcStrip(mesh, 0.0f, 360.0f, segments, [&](const Vec3& d) { return d - up; },
-              [&](const Vec3& d) { return d + up; }, [](const Vec3& d) { return d; });
+  AddArcStrip(
+      mesh, 0.0f, 360.0f, segments, [&](const Vec3& d) { return d - up; }, [&](const Vec3& d) { return d + up; },
+      [](const Vec3& d) { return d; });
   for (const float side : {1.0f, -1.0f}) {
     const uint32_t centre = AddVertex(mesh, up * side, up * side);
     const uint32_t rim = centre + 1;

@@ -1,9 +1,8 @@
 #include "engine/render/mesh_field.h"
 
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/render/mesh_builders.h"
 

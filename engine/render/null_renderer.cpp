@@ -1,10 +1,9 @@
-#include "engine/render/renderer.h"
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 

@@ -28,13 +28,13 @@ struct Particle {
 class ParticleSystem : public RendererComponent {
  public:
   int burstCount = 12;
-  float emissionRate = 0.0f;  // particles per second while running
-  float speed = 3.0f;         // each particle gets between half and all of it
-  float lifetime = 0.5f;      // seconds
-  float size = 0.15f;         // world units across at birth
-  float gravity = 0.0f;       // downward acceleration, units per second squared
-  float spreadAngle = 180.0f; // degrees around the object's up; 180 is every direction
-  uint32_t seed = 1;          // own generator: effects never disturb the game's random draws
+  float emissionRate = 0.0f;   // particles per second while running
+  float speed = 3.0f;          // each particle gets between half and all of it
+  float lifetime = 0.5f;       // seconds
+  float size = 0.15f;          // world units across at birth
+  float gravity = 0.0f;        // downward acceleration, units per second squared
+  float spreadAngle = 180.0f;  // degrees around the object's up; 180 is every direction
+  uint32_t seed = 1;           // own generator: effects never disturb the game's random draws
 
   void Play();
   // Stops the stream; particles already out live their lifetime.

@@ -4,7 +4,9 @@ namespace engine {
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
   DescribeRenderer(t);
-  t.Field("color", &SpriteRenderer::color).Field("size", &SpriteRenderer::size).Field("sprite", &SpriteRenderer::sprite);
+  t.Field("color", &SpriteRenderer::color)
+      .Field("size", &SpriteRenderer::size)
+      .Field("sprite", &SpriteRenderer::sprite);
 }
 
 ENGINE_REGISTER_COMPONENT(SpriteRenderer)

@@ -20,7 +20,7 @@ struct TrailPoint {
 
 class TrailRenderer : public RendererComponent {
  public:
-  float time = 0.5f;                // seconds a point stays
+  float time = 0.5f;  // seconds a point stays
   float width = 0.3f;
   float minVertexDistance = 0.05f;  // a point is added once the object moved this far
 

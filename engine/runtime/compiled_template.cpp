@@ -21,12 +21,9 @@ class Compiler {
     if (!def.is_object()) return false;
     if (def.contains("template")) return Instance(def, out);
     const auto name = def.find("name");
-    if (name == def.end())
-      out.name = "Object";
-    else if (name->is_string())
-      out.name = name->get<std::string>();
-    else
-      return false;
+    if (name == def.end()) out.name = "Object";
+    else if (name->is_string()) out.name = name->get<std::string>();
+    else return false;
     return Settings(def, out) && Components(def, out, false) && Children(def, out, true);
   }
 

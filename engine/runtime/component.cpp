@@ -27,11 +27,11 @@ void Component::Invoke(std::string_view operation, float delay, float repeat) {
 
 void Component::CancelInvoke(std::string_view operation) { Runtime::Current().CancelInvoke(*this, operation); }
 
-bool Component::IsInvoking(std::string_view operation) const {
-  return Runtime::Current().IsInvoking(*this, operation);
-}
+bool Component::IsInvoking(std::string_view operation) const { return Runtime::Current().IsInvoking(*this, operation); }
 
-RoutineId Component::StartRoutine(Routine routine) { return Runtime::Current().StartRoutine(*this, std::move(routine)); }
+RoutineId Component::StartRoutine(Routine routine) {
+  return Runtime::Current().StartRoutine(*this, std::move(routine));
+}
 
 void Component::StopRoutine(RoutineId id) { Runtime::Current().StopRoutine(id); }
 

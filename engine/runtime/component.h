@@ -48,7 +48,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
 
-  template <typename T> T* GetComponent() const;
+  template <typename T>
+  T* GetComponent() const;
 
   // Runs the operation registered under `operation` after `delay` seconds of
   // game time (repeating every `repeat` seconds when repeat > 0). An unknown
@@ -86,7 +87,7 @@ class Component : public Object {
   const TypeInfo* m_type = nullptr;
   bool m_enabled = true;
   bool m_created = false;
-  bool m_running = false;       // OnEnable delivered and OnDisable not yet
+  bool m_running = false;  // OnEnable delivered and OnDisable not yet
   bool m_started = false;
   bool m_startQueued = false;
   bool m_destroying = false;

@@ -16,8 +16,8 @@ struct ContactPoint {
 };
 
 struct Contact {
-  Ref<SceneObject> other;             // the object touched
-  std::vector<ContactPoint> points;   // empty on contact end
+  Ref<SceneObject> other;            // the object touched
+  std::vector<ContactPoint> points;  // empty on contact end
   Vec3 relativeVelocity{0.0f};
 };
 

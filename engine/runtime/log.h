@@ -15,8 +15,12 @@ enum class LogLevel { Info, Warning, Error };
 void LogWrite(LogLevel level, std::string_view channel, std::string_view message);
 
 inline void LogInfo(std::string_view channel, std::string_view message) { LogWrite(LogLevel::Info, channel, message); }
-inline void LogWarning(std::string_view channel, std::string_view message) { LogWrite(LogLevel::Warning, channel, message); }
-inline void LogError(std::string_view channel, std::string_view message) { LogWrite(LogLevel::Error, channel, message); }
+inline void LogWarning(std::string_view channel, std::string_view message) {
+  LogWrite(LogLevel::Warning, channel, message);
+}
+inline void LogError(std::string_view channel, std::string_view message) {
+  LogWrite(LogLevel::Error, channel, message);
+}
 
 // Opens (appending) the log file; lines before this go to stderr only.
 // Returns false, and logs why, when the file cannot be opened.

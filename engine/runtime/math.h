@@ -3,8 +3,8 @@
 // files use (angles in degrees, Euler rotations applied Z, then X, then Y).
 #define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 struct ObjectId {
-  uint32_t index = 0;       // 0 is never a live slot: a zero id is null
+  uint32_t index = 0;  // 0 is never a live slot: a zero id is null
   uint32_t generation = 0;
   friend bool operator==(const ObjectId&, const ObjectId&) = default;
 };
@@ -49,8 +49,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* object) : m_ptr(object), m_id(object ? static_cast<const Object*>(object)->Id() : ObjectId{}) {}
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return ObjectTable::IsAlive(m_id) ? m_ptr : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }

@@ -13,12 +13,11 @@
 // (or add the component when there is none), and its "children" are added.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/runtime/field_codec.h"
 #include "engine/runtime/scene_object.h"

@@ -72,8 +72,10 @@ class Runtime {
   SceneObject* Find(std::string_view name) const;
   SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
-  template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-  template <typename T> T* FindObjectOfType(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const;
   std::vector<SceneObject*> RootObjects() const;
   size_t ObjectCount() const { return m_objectCount; }
 
@@ -103,7 +105,8 @@ class Runtime {
 
   void RunPendingStarts();
   void RunFixedStep();
-  template <typename Fn> void ForEachRunning(FrameHook hook, Fn&& fn);
+  template <typename Fn>
+  void ForEachRunning(FrameHook hook, Fn&& fn);
   void LeaveAllFrameHooks(Component& component);
   void CompactFrameHookLists();
   void RunRoutines();
@@ -140,7 +143,8 @@ class Runtime {
   HookId m_nextHookId = 0;
 };
 
-template <typename T> std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+template <typename T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
   std::vector<SceneObject*> all;
   CollectAll(all);
   std::vector<T*> out;
@@ -151,12 +155,14 @@ template <typename T> std::vector<T*> Runtime::FindObjectsOfType(bool includeIna
   return out;
 }
 
-template <typename T> T* Runtime::FindObjectOfType(bool includeInactive) const {
+template <typename T>
+T* Runtime::FindObjectOfType(bool includeInactive) const {
   auto all = FindObjectsOfType<T>(includeInactive);
   return all.empty() ? nullptr : all.front();
 }
 
-template <typename T> T* SceneObject::AddComponent() {
+template <typename T>
+T* SceneObject::AddComponent() {
   return static_cast<T*>(Runtime::Current().AddComponent(*this, TypeOf<T>()));
 }
 

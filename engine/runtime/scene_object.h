@@ -55,13 +55,19 @@ class SceneObject : public Object {
   bool Destroying() const { return m_destroying; }
 
   // Components.
-  template <typename T> T* AddComponent();
+  template <typename T>
+  T* AddComponent();
   Component* AddComponent(const TypeInfo& type);
-  template <typename T> T* GetComponent() const;
-  template <typename T> std::vector<T*> GetComponents() const;
-  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <typename T> T* GetComponentInParent() const;
+  template <typename T>
+  T* GetComponent() const;
+  template <typename T>
+  std::vector<T*> GetComponents() const;
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <typename T>
+  T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
   // Room for the components about to be added (a template knows how many).
   void ReserveComponents(size_t count) { m_components.reserve(count); }
@@ -69,7 +75,8 @@ class SceneObject : public Object {
  private:
   friend class Runtime;
   void RefreshActiveInHierarchy(bool parentActive);
-  template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  template <typename T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
   std::string m_name;
   std::string m_tag = "Untagged";
@@ -87,20 +94,22 @@ class SceneObject : public Object {
 // The component as a T, or null. A type that no class may derive from is
 // matched by its exact type, a compare instead of dynamic_cast's walk of the
 // class tree: each piece of a tower looks up its renderer and collider.
-template <typename T> T* ComponentAs(Component* component) {
+template <typename T>
+T* ComponentAs(Component* component) {
   if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
     return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-  else
-    return dynamic_cast<T*>(component);
+  else return dynamic_cast<T*>(component);
 }
 
-template <typename T> T* SceneObject::GetComponent() const {
+template <typename T>
+T* SceneObject::GetComponent() const {
   for (const auto& c : m_components)
     if (auto* t = ComponentAs<T>(c.get()); t && !c->m_destroying) return t;
   return nullptr;
 }
 
-template <typename T> std::vector<T*> SceneObject::GetComponents() const {
+template <typename T>
+std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : m_components)
     if (auto* t = ComponentAs<T>(c.get()); t && !c->m_destroying) out.push_back(t);
@@ -122,24 +131,30 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, 
   }
 }
 
-template <typename T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
   std::vector<T*> out;
   CollectInChildren(out, includeInactive, true);
   return out.empty() ? nullptr : out.front();
 }
 
-template <typename T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+template <typename T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
   CollectInChildren(out, includeInactive, false);
   return out;
 }
 
-template <typename T> T* SceneObject::GetComponentInParent() const {
+template <typename T>
+T* SceneObject::GetComponentInParent() const {
   for (const SceneObject* o = this; o; o = o->m_parent)
     if (T* t = o->GetComponent<T>()) return t;
   return nullptr;
 }
 
-template <typename T> T* Component::GetComponent() const { return m_owner->GetComponent<T>(); }
+template <typename T>
+T* Component::GetComponent() const {
+  return m_owner->GetComponent<T>();
+}
 
 }  // namespace engine

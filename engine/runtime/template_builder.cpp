@@ -26,9 +26,7 @@ class TemplateBuilder::Context : public LoadContext {
     return found;
   }
 
-  void Report(std::string_view problem) override {
-    LogError("templates", m_source + ": " + std::string(problem));
-  }
+  void Report(std::string_view problem) override { LogError("templates", m_source + ": " + std::string(problem)); }
 
  private:
   SceneObject* Resolve(std::string_view ref) {

@@ -5,11 +5,10 @@
 // in tree order.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/runtime/creation_pass.h"
 #include "engine/runtime/field_codec.h"

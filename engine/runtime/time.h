@@ -8,7 +8,7 @@ namespace engine {
 struct TimeState {
   double gameTime = 0.0;
   double realTime = 0.0;
-  float deltaTime = 0.0f;          // game seconds of this frame (the fixed step inside a physics step)
+  float deltaTime = 0.0f;  // game seconds of this frame (the fixed step inside a physics step)
   float realDeltaTime = 0.0f;
   float fixedDeltaTime = 0.02f;
   float timeScale = 1.0f;

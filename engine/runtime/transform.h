@@ -16,11 +16,20 @@ class Transform {
   Transform* Parent() const;
 
   const Vec3& LocalPosition() const { return m_localPosition; }
-  void SetLocalPosition(const Vec3& p) { m_localPosition = p; NoteChange(); }
+  void SetLocalPosition(const Vec3& p) {
+    m_localPosition = p;
+    NoteChange();
+  }
   const Quat& LocalRotation() const { return m_localRotation; }
-  void SetLocalRotation(const Quat& q) { m_localRotation = q; NoteChange(); }
+  void SetLocalRotation(const Quat& q) {
+    m_localRotation = q;
+    NoteChange();
+  }
   const Vec3& LocalScale() const { return m_localScale; }
-  void SetLocalScale(const Vec3& s) { m_localScale = s; NoteChange(); }
+  void SetLocalScale(const Vec3& s) {
+    m_localScale = s;
+    NoteChange();
+  }
   Vec3 LocalEulerAngles() const { return EulerFromQuat(m_localRotation); }
   void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 

@@ -18,12 +18,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -82,7 +81,9 @@ class TypeBuilder {
 };
 
 template <typename T>
-concept Describable = requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept Describable = requires(TypeBuilder<T>& b) {
+  T::Describe(b);
+};
 
 template <typename T>
 std::unique_ptr<TypeInfo> MakeTypeInfo(std::string name) {

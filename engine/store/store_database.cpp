@@ -89,7 +89,8 @@ StoreDatabase::~StoreDatabase() {
 
 int StoreDatabase::CheckTableShape(bool& foreign) {
   Statement columns;
-  if (const int code = Prepare("SELECT name FROM pragma_table_info('settings')", columns); code != SQLITE_OK) return code;
+  if (const int code = Prepare("SELECT name FROM pragma_table_info('settings')", columns); code != SQLITE_OK)
+    return code;
   int found = 0, total = 0, code;
   while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));

@@ -127,7 +127,8 @@ const Font::Glyph& Font::Find(char32_t codePoint) const {
   if (m_reportedMissing.insert(codePoint).second) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(codePoint));
-    LogWarning("text", std::string("the font has no glyph for ") + hex + "; drawing a box (add it to tools/fonts/chars.txt)");
+    LogWarning("text",
+               std::string("the font has no glyph for ") + hex + "; drawing a box (add it to tools/fonts/chars.txt)");
   }
   return m_missing;
 }
@@ -147,7 +148,8 @@ Vec2 Font::Measure(std::string_view utf8, float fontSize) const {
   return {*std::max_element(widths.begin(), widths.end()), LineHeight(fontSize) * static_cast<float>(widths.size())};
 }
 
-std::vector<GlyphQuad> Font::Layout(std::string_view utf8, float fontSize, const std::vector<float>& lineOffsets) const {
+std::vector<GlyphQuad> Font::Layout(std::string_view utf8, float fontSize,
+                                    const std::vector<float>& lineOffsets) const {
   std::vector<GlyphQuad> quads;
   size_t line = 0;
   float penX = lineOffsets.empty() ? 0.0f : lineOffsets[0];

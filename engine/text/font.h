@@ -20,16 +20,16 @@
 namespace engine {
 
 struct GlyphQuad {
-  Vec2 min{0.0f};   // y up, relative to the text's top-left corner
+  Vec2 min{0.0f};  // y up, relative to the text's top-left corner
   Vec2 max{0.0f};
-  Vec2 uvMin{0.0f}; // in the atlas, v = 0 at the top row
+  Vec2 uvMin{0.0f};  // in the atlas, v = 0 at the top row
   Vec2 uvMax{0.0f};
 };
 
 struct FontDef {
   std::string path;
-  int faceIndex = 0;        // for font collections (.ttc)
-  float atlasEmPixels = 48; // glyphs are baked at this em size and scaled when drawn
+  int faceIndex = 0;         // for font collections (.ttc)
+  float atlasEmPixels = 48;  // glyphs are baked at this em size and scaled when drawn
 };
 
 class Font {
@@ -46,7 +46,8 @@ class Font {
   float LineHeight(float fontSize) const { return m_lineHeight * fontSize; }
   // Quads for every visible glyph; lines are left-aligned at x = 0 and
   // `lineOffsets[i]` (when given) shifts line i to the right.
-  std::vector<GlyphQuad> Layout(std::string_view utf8, float fontSize, const std::vector<float>& lineOffsets = {}) const;
+  std::vector<GlyphQuad> Layout(std::string_view utf8, float fontSize,
+                                const std::vector<float>& lineOffsets = {}) const;
   // Width of each line.
   std::vector<float> LineWidths(std::string_view utf8, float fontSize) const;
 

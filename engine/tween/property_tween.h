@@ -31,8 +31,12 @@ class PropertyTween final : public Tween {
   // `target` is the object whose lifetime bounds the tween (no target: none).
   // The getter and setter are only called while the target is alive.
   PropertyTween(Ref<Object> target, Getter get, Setter set, T to, float duration)
-      : Tween(duration), m_target(target.Id()), m_hasTarget(static_cast<bool>(target)),
-        m_get(std::move(get)), m_set(std::move(set)), m_to(to) {}
+      : Tween(duration),
+        m_target(target.Id()),
+        m_hasTarget(static_cast<bool>(target)),
+        m_get(std::move(get)),
+        m_set(std::move(set)),
+        m_to(to) {}
 
   // Starts from this value instead of the one read at the start.
   PropertyTween& From(T from) {

@@ -33,7 +33,7 @@ class Sequence final : public Tween {
   struct Entry {
     float start = 0.0f;
     float length = 0.0f;
-    std::unique_ptr<Tween> tween;      // null for a callback
+    std::unique_ptr<Tween> tween;  // null for a callback
     std::function<void()> callback;
   };
 

@@ -29,18 +29,33 @@ class Tween {
 
   TweenId Id() const { return m_id; }
 
-  Tween& SetEase(Ease ease) { m_ease = ease; return *this; }
+  Tween& SetEase(Ease ease) {
+    m_ease = ease;
+    return *this;
+  }
   // Waits this many seconds (of the tween's clock) before it starts and captures its start value.
   Tween& SetDelay(float seconds);
   // count >= 1 plays that many times; -1 loops for ever (the tween never completes).
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   // Real time ignores the time scale (runs while the game is paused); game time follows it.
-  Tween& SetRealTime(bool realTime) { m_realTime = realTime; return *this; }
-  Tween& SetTag(std::string tag) { m_tag = std::move(tag); return *this; }
+  Tween& SetRealTime(bool realTime) {
+    m_realTime = realTime;
+    return *this;
+  }
+  Tween& SetTag(std::string tag) {
+    m_tag = std::move(tag);
+    return *this;
+  }
   // Runs after every frame in which the tween has applied a value.
-  Tween& OnUpdate(std::function<void()> fn) { m_onUpdate = std::move(fn); return *this; }
+  Tween& OnUpdate(std::function<void()> fn) {
+    m_onUpdate = std::move(fn);
+    return *this;
+  }
   // Runs once when the last loop ends; never for a killed tween or one whose target is gone.
-  Tween& OnComplete(std::function<void()> fn) { m_onComplete = std::move(fn); return *this; }
+  Tween& OnComplete(std::function<void()> fn) {
+    m_onComplete = std::move(fn);
+    return *this;
+  }
 
   void Pause() { m_paused = true; }
   void Resume() { m_paused = false; }
@@ -94,7 +109,7 @@ class Tween {
   bool m_started = false;
   bool m_paused = false;
   bool m_ended = false;
-  bool m_adopted = false;   // owned by a sequence rather than run on its own
+  bool m_adopted = false;  // owned by a sequence rather than run on its own
 };
 
 inline constexpr float kEndless = std::numeric_limits<float>::infinity();

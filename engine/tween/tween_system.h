@@ -37,8 +37,10 @@ class TweenSystem {
 
   Tween* Find(TweenId id) const;
   size_t Count() const;  // tweens run directly (sequence members not counted)
-  template <typename Fn> int ForEachWithTag(std::string_view tag, Fn&& fn);
-  template <typename Fn> void ForEachTween(Fn&& fn) {
+  template <typename Fn>
+  int ForEachWithTag(std::string_view tag, Fn&& fn);
+  template <typename Fn>
+  void ForEachTween(Fn&& fn) {
     for (const auto& t : m_tweens)
       if (t) fn(*t);
   }

@@ -72,7 +72,8 @@ class Tweens {
   // What a tween of a missing object is: already ended, so chained calls still work and nothing runs.
   template <typename T>
   static PropertyTween<T>& Ended(T to, float seconds) {
-    auto& tween = To<T>(nullptr, [] { return T{}; }, [](const T&) {}, to, seconds);
+    auto& tween = To<T>(
+        nullptr, [] { return T{}; }, [](const T&) {}, to, seconds);
     tween.Kill();
     return tween;
   }

@@ -16,9 +16,9 @@ namespace engine::ui {
 class Canvas;
 
 struct DrawQuad {
-  Rect rect;            // the element's rectangle (fitted to the picture with preserveAspect)
-  Rect visibleRect;     // the part a horizontal or vertical fill leaves; the whole rect otherwise
-  Color color;          // colour with alpha = colour alpha * group alpha
+  Rect rect;         // the element's rectangle (fitted to the picture with preserveAspect)
+  Rect visibleRect;  // the part a horizontal or vertical fill leaves; the whole rect otherwise
+  Color color;       // colour with alpha = colour alpha * group alpha
   PictureId picture = 0;
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1.0f;

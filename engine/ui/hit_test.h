@@ -15,7 +15,7 @@ namespace engine::ui {
 class Canvas;
 
 struct UiHit {
-  Graphic* graphic = nullptr;   // the raycast target under the point
+  Graphic* graphic = nullptr;      // the raycast target under the point
   SceneObject* handler = nullptr;  // nearest object at or above it with a pointer handler, or null
   explicit operator bool() const { return graphic != nullptr; }
 };

@@ -13,10 +13,10 @@ namespace engine::ui {
 using PictureId = uint32_t;  // 0 is no picture
 
 struct PictureInfo {
-  std::string path;               // empty for raw pictures
-  int width = 0;                  // 0 while unknown
+  std::string path;  // empty for raw pictures
+  int width = 0;     // 0 while unknown
   int height = 0;
-  std::vector<uint8_t> rgba;      // raw pictures only: width * height * 4 bytes
+  std::vector<uint8_t> rgba;  // raw pictures only: width * height * 4 bytes
 };
 
 class Pictures {

@@ -10,18 +10,16 @@ namespace engine::ui {
 ENGINE_REGISTER_COMPONENT(Text)
 
 void Text::Describe(TypeBuilder<Text>& t) {
-  t.Field("text", &Text::text)
-      .Field("fontSize", &Text::fontSize)
-      .Field("alignment", &Text::alignment);
+  t.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("alignment", &Text::alignment);
   DescribeGraphic(t);
 }
 
 Vec2 Text::PreferredSize() const { return TextLayout::Current().Measure(text, fontSize); }
 
 std::string_view TextAlignName(TextAlign align) {
-  static constexpr std::array<std::string_view, 9> kNames = {
-      "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-      "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+  static constexpr std::array<std::string_view, 9> kNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                             "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                             "LowerLeft",  "LowerCenter",  "LowerRight"};
   return kNames[static_cast<size_t>(align)];
 }
 

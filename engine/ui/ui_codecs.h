@@ -2,9 +2,8 @@
 // Template codecs for the interface's own field types: enumerations are
 // written by name ("Horizontal", "MiddleCenter"); their integer values are
 // accepted too.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/runtime/field_codec.h"
 #include "engine/ui/image.h"

@@ -4,8 +4,8 @@
 #include <cassert>
 
 #include "engine/audio/audio_listener.h"
-#include "game/progress/brawn_manager.h"
 #include "engine/runtime/random.h"
+#include "game/progress/brawn_manager.h"
 
 ENGINE_REGISTER_COMPONENT(BKMusic)
 

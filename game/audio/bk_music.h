@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/engine.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/runtime/engine.h"
 
 class BKMusic : public engine::Component {
  public:

@@ -14,7 +14,8 @@ void Vibration::Vibrate(const std::vector<int64_t>& pattern, int32_t repeat) {
   // would take the app down from inside the native call.
   if (repeat < -1 || repeat >= static_cast<int32_t>(pattern.size())) {
     engine::LogWarning("haptics", "vibration pattern of " + std::to_string(pattern.size()) +
-                                      " steps cannot repeat from index " + std::to_string(repeat) + "; playing it once");
+                                      " steps cannot repeat from index " + std::to_string(repeat) +
+                                      "; playing it once");
     repeat = -1;
   }
   engine::InstalledHaptics().Vibrate(pattern, repeat);

@@ -3,10 +3,10 @@
 #include <cassert>
 #include <limits>
 
+#include "engine/runtime/log.h"
 #include "game/bridge/client_ide.h"
 #include "game/bridge/client_ide_system.h"
 #include "game/localisation/language_manager.h"
-#include "engine/runtime/log.h"
 
 namespace {
 
@@ -49,16 +49,16 @@ std::string AdShow::AdFanYi(std::string_view ch, std::string_view en) { return s
 void AdShow::AdQuitFrom(std::function<void()> action, std::function<void()> exitAction) {
   ClientIdeSystem::Control(ClientIde::ChannelInfo, ChannelCallback([action = std::move(action),
                                                                     exitAction = std::move(exitAction)](ChannelObj c) {
-    const auto& chosen = c.showExit() ? action : exitAction;
-    if (chosen) chosen();
-  }));
+                             const auto& chosen = c.showExit() ? action : exitAction;
+                             if (chosen) chosen();
+                           }));
 }
 
 void AdShow::AdIsOppo(std::function<void()> action) {
   ClientIdeSystem::Control(ClientIde::ChannelInfo, ChannelCallback([action = std::move(action)](ChannelObj c) {
-    engine::LogInfo("bridge", std::string(ChannelName(c.initChannel())));
-    if (c.initChannel() == Channel::oppo && action) action();
-  }));
+                             engine::LogInfo("bridge", std::string(ChannelName(c.initChannel())));
+                             if (c.initChannel() == Channel::oppo && action) action();
+                           }));
 }
 
 void AdShow::AdDesktop(std::function<void()> istrue, std::function<void()> isfalse) {
@@ -76,8 +76,8 @@ void AdShow::AdDesktop(std::function<void()> istrue, std::function<void()> isfal
 
 int32_t AdShow::AdDayDiff(const engine::LocalDateTime& dateStart, const engine::LocalDateTime& dateEnd) {
   const int64_t days = engine::DaysBetween(dateStart, dateEnd);
-  engine::LogInfo("bridge", engine::FormatLocalDateTime(dateEnd) + "-" + engine::FormatLocalDateTime(dateStart) +
-                                "=" + std::to_string(days));
+  engine::LogInfo("bridge", engine::FormatLocalDateTime(dateEnd) + "-" + engine::FormatLocalDateTime(dateStart) + "=" +
+                                std::to_string(days));
   // Two valid dates (years 1..9999) are never more than about 3.65 million days apart.
   assert(days >= std::numeric_limits<int32_t>::min() && days <= std::numeric_limits<int32_t>::max() &&
          "AdDayDiff given dates outside the calendar range");

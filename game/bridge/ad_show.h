@@ -19,7 +19,7 @@ class AdShow {
   static void AdLevelChoose();  // level select shown
   static void AdHome();         // back on the home screen
   static void AdOther();
-  static void AdInGame();       // around the in-game panels
+  static void AdInGame();  // around the in-game panels
   static void AdInGamePause();
   static void AdStartToGame();
   static void AdQuit();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/bridge/channel_obj.h"
 #include "engine/image/sprite.h"
 #include "engine/runtime/object.h"
+#include "game/bridge/channel_obj.h"
 
 using BoolCallback = std::function<void(bool)>;
 using ImageCallback = std::function<void(engine::SpriteRef)>;  // null: the reply held no picture

@@ -6,12 +6,12 @@
 namespace {
 
 constexpr std::array<std::string_view, 27> kChannelNames{
-    "Null",       "vivo",       "huawei",     "huawei_o",     "huawei_blank", "test",         "xiaomi",
-    "oppo",       "honor",      "honor_o",    "douyin",       "douyin_rpk",   "vivo_rpk",     "vivo_o_rpk",
-    "oppo_rpk",   "oppo_o_rpk", "xiaomi_rpk", "xiaomi_o_rpk", "huawei_rpk",   "huawei_o_rpk", "honor_rpk",
-    "honor_o_rpk", "google",    "g233",       "wx",           "ohmo",         "other"};
-constexpr std::array<std::string_view, 8> kPlatformNames{"Android", "Ios", "WebGL", "Ohmo",
-                                                         "Rpk",     "Ohter", "Pc",  "Null"};
+    "Null",        "vivo",       "huawei",     "huawei_o",     "huawei_blank", "test",         "xiaomi",
+    "oppo",        "honor",      "honor_o",    "douyin",       "douyin_rpk",   "vivo_rpk",     "vivo_o_rpk",
+    "oppo_rpk",    "oppo_o_rpk", "xiaomi_rpk", "xiaomi_o_rpk", "huawei_rpk",   "huawei_o_rpk", "honor_rpk",
+    "honor_o_rpk", "google",     "g233",       "wx",           "ohmo",         "other"};
+constexpr std::array<std::string_view, 8> kPlatformNames{"Android", "Ios",   "WebGL", "Ohmo",
+                                                         "Rpk",     "Ohter", "Pc",    "Null"};
 
 template <size_t N>
 std::string_view NameAt(const std::array<std::string_view, N>& names, int32_t value) {

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/input/screen.h"
+#include "engine/platform/host_layer.h"
+#include "engine/ui/canvas.h"
 #include "game/bridge/canvas_adjustment.h"
 #include "game/bridge/client_ide.h"
 #include "game/bridge/client_ide_system.h"
 #include "game/bridge/entrance_list_codec.h"
 #include "game/bridge/native_views.h"
-#include "engine/input/screen.h"
-#include "engine/platform/host_layer.h"
-#include "engine/ui/canvas.h"
 
 // ---------------------------------------------------------------------------
 // Fields and lifecycle
@@ -240,7 +240,8 @@ void ClientIdeMessage::AdjustCanvasScalers(const std::string& text) {
     return;
   }
   m_canvasMatch = match;
-  for (engine::ui::CanvasScaler* scaler : engine::Runtime::Current().FindObjectsOfType<engine::ui::CanvasScaler>(true)) {
+  for (engine::ui::CanvasScaler* scaler :
+       engine::Runtime::Current().FindObjectsOfType<engine::ui::CanvasScaler>(true)) {
     if (!scaler->GetComponent<engine::ui::Canvas>()) continue;
     scaler->matchWidthOrHeight = *match;
     engine::LogInfo("bridge", "Canvas ReferenceResolution: " + VectorText(scaler->referenceResolution));

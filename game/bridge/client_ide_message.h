@@ -21,11 +21,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/image/sprite.h"
+#include "engine/runtime/engine.h"
 #include "game/bridge/callbacks.h"
 #include "game/bridge/channel.h"
 #include "game/bridge/channel_obj.h"
-#include "engine/image/sprite.h"
-#include "engine/runtime/engine.h"
 
 class ClientIdeMessage : public engine::Component {
  public:
@@ -33,12 +33,12 @@ class ClientIdeMessage : public engine::Component {
   // The main camera's orthographic size at the last scene load.
   static inline float OldorthographicSize = 0.0f;
 
-  BoolCallback Action;                // one slot: the pending rewarded video
+  BoolCallback Action;                  // one slot: the pending rewarded video
   std::deque<ImageCallback> ActionIMG;  // oldest first
   std::deque<ChannelCallback> ActionCh;
   std::deque<BoolCallback> ActionBool;
-  TextCallback ActionString;          // one slot: the privacy text
-  TextListCallback ActionAb;          // one slot: the asset paths
+  TextCallback ActionString;  // one slot: the privacy text
+  TextListCallback ActionAb;  // one slot: the asset paths
 
   Channel initChannel = Channel::Null;
   std::string mail;
@@ -56,7 +56,7 @@ class ClientIdeMessage : public engine::Component {
   std::vector<engine::SpriteRef> customizeImgArr;  // default custom images, index 1 first
   Platform platform = Platform::Null;
   int32_t safeSize = 0;
-  int32_t width = 0;   // reference resolution of the canvases
+  int32_t width = 0;  // reference resolution of the canvases
   int32_t height = 0;
 
   // Messages of the native layer, by the method names it sends.

@@ -2,9 +2,9 @@
 // home screens, or a request for the scene's default picture.
 #include <charconv>
 
-#include "game/bridge/client_ide_message.h"
 #include "engine/image/base64.h"
 #include "engine/image/picture.h"
+#include "game/bridge/client_ide_message.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ void ClientIdeMessage::callImgArr(const std::string& text) {
   const std::string_view data = rest.substr(0, rest.find(kSeparator));
   const std::optional<int32_t> index = ParseIndex(std::string_view(text).substr(0, split));
   if (!index) {
-    engine::LogWarning("bridge", "callImgArr index '" + text.substr(0, std::min<size_t>(split, 32)) +
-                                     "' is not a number: ignored");
+    engine::LogWarning(
+        "bridge", "callImgArr index '" + text.substr(0, std::min<size_t>(split, 32)) + "' is not a number: ignored");
     return;
   }
   if (ActionIMG.empty()) return;
@@ -52,7 +52,8 @@ void ClientIdeMessage::callImgArr(const std::string& text) {
   } else {
     if (*index < 1 || static_cast<size_t>(*index) > customizeImgArr.size()) {
       engine::LogWarning("bridge", "callImgArr default image " + std::to_string(*index) + " does not exist (" +
-                                       std::to_string(customizeImgArr.size()) + " defaults): the request stays pending");
+                                       std::to_string(customizeImgArr.size()) +
+                                       " defaults): the request stays pending");
       return;
     }
     image = customizeImgArr[static_cast<size_t>(*index) - 1];

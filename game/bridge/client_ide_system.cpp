@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/runtime/log.h"
 #include "game/bridge/client_ide.h"
 #include "game/bridge/client_ide_message.h"
-#include "engine/runtime/log.h"
 
 namespace {
 
@@ -42,8 +42,7 @@ std::string FloatText(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::general, 7);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
   std::string text(buffer.data(), result.ptr);
   for (char& ch : text)
     if (ch == 'e') ch = 'E';

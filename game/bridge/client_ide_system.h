@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/bridge/callbacks.h"
 #include "engine/platform/host_layer.h"
+#include "game/bridge/callbacks.h"
 
 using engine::HostCallResult;
 
@@ -72,8 +72,7 @@ class ClientIdeSystem {
   static HostCallResult IS_ORBI_AB_PATH(std::string_view name, std::string_view parameter, TextListCallback callback);
   static HostCallResult Is_ORBI_RPK_YSVAL(std::string_view name, TextCallback callback);
   // A code outside 1..8 sends nothing and reports NoSuchMethod.
-  static HostCallResult IS_AUDIO_CLIENT(int32_t code, std::string_view res, bool open, float openTime,
-                                        float duration);
+  static HostCallResult IS_AUDIO_CLIENT(int32_t code, std::string_view res, bool open, float openTime, float duration);
   static HostCallResult ClientCell(std::string_view name, std::string_view parameter);
 
   // "Test" put in front of the name when `test` is set.

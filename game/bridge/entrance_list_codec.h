@@ -1,7 +1,7 @@
 #pragma once
 // Scenes write the entrance switches as a JSON array of booleans.
-#include "game/bridge/channel_obj.h"
 #include "engine/runtime/field_codec.h"
+#include "game/bridge/channel_obj.h"
 
 template <>
 struct engine::FieldCodec<EntranceList> {

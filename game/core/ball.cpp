@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/tween/tweens.h"
 #include "game/audio/game_sound.h"
 #include "game/core/ground_set.h"
 #include "game/scenes/game_scene.h"
-#include "engine/tween/tweens.h"
 
 namespace Velt::Core {
 

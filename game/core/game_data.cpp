@@ -11,7 +11,8 @@ void GameData::SetRandomSelectedMaterial() {
     engine::LogError("game", "GameData has no candidate materials; pieces keep their own");
     return;
   }
-  _selectedMaterial = _materialList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_materialList.size())))];
+  _selectedMaterial =
+      _materialList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_materialList.size())))];
 }
 
 }  // namespace Velt::Core

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/audio/game_sound.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/audio/game_sound.h"
 
 namespace Velt::Core {
 

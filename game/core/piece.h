@@ -2,9 +2,9 @@
 // A safe piece of a ring: wears the level's colour from its first frame.
 #include <memory>
 
-#include "game/core/game_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/engine.h"
+#include "game/core/game_data.h"
 
 class Piece : public engine::Component {
  public:

@@ -33,7 +33,8 @@ std::vector<engine::Vec3> HullPoints(const engine::AnnularSectorDef& def) {
     return engine::Vec3(std::cos(a), 0.0f, -std::sin(a));
   };
   for (int i = 0; i <= def.segments; ++i) {
-    const engine::Vec3 d = direction(def.startAngle + def.sweep * static_cast<float>(i) / static_cast<float>(def.segments));
+    const engine::Vec3 d =
+        direction(def.startAngle + def.sweep * static_cast<float>(i) / static_cast<float>(def.segments));
     points.push_back(d * def.outerRadius + engine::Vec3(0, half, 0));
     points.push_back(d * def.outerRadius - engine::Vec3(0, half, 0));
   }

@@ -1,8 +1,8 @@
 #include "game/core/rotator.h"
 
-#include "game/core/ball.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "game/core/ball.h"
 #include "game/progress/brawn_manager.h"
 
 namespace Velt::Core {
@@ -46,8 +46,8 @@ void Rotator::CalculateDifficulty() {
     int count;
     bool medium, hard;
   };
-  static constexpr Tier kTiers[] = {{3, 20, false, false},  {5, 25, false, false}, {10, 25, true, false},
-                                    {20, 30, true, false},  {40, 40, true, true}};
+  static constexpr Tier kTiers[] = {
+      {3, 20, false, false}, {5, 25, false, false}, {10, 25, true, false}, {20, 30, true, false}, {40, 40, true, true}};
   const int level = BrawnManager::Instance().tempLevelId;
   Tier tier{0, 50, true, true};  // 41 and above
   for (const Tier& t : kTiers) {
@@ -106,9 +106,7 @@ void Rotator::OnUpdate() {
   if (_rotatorInputEnabled) _deltaAngle = _angle - _deltaX * _rotatorSpeed;
 }
 
-float Rotator::PointerViewportX() const {
-  return engine::ScreenToViewportPoint(engine::Input::PointerPosition()).x;
-}
+float Rotator::PointerViewportX() const { return engine::ScreenToViewportPoint(engine::Input::PointerPosition()).x; }
 
 void Rotator::TouchPressed() {
   if (_rotatorInputEnabled) _startX = PointerViewportX();

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/game_data.h"
-#include "game/core/obstacle_variant_data.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
+#include "game/core/game_data.h"
+#include "game/core/obstacle_variant_data.h"
 
 namespace Velt::Core {
 

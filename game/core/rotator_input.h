@@ -1,8 +1,8 @@
 #pragma once
 // Reads the touch screen every frame and drives the tower's drag: one finger
 // only, and only when it is not over an interface element.
-#include "game/core/rotator.h"
 #include "engine/runtime/engine.h"
+#include "game/core/rotator.h"
 
 namespace Velt::Core {
 

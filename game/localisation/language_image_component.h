@@ -6,8 +6,8 @@
 // The image widget is not part of the engine yet; until it is, the picture
 // the switcher chose is kept in Sprite() for the image to show.
 #include "engine/image/sprite.h"
-#include "game/localisation/language.h"
 #include "engine/runtime/engine.h"
+#include "game/localisation/language.h"
 
 class LanguageImageComponent : public engine::Component {
  public:

@@ -1,9 +1,9 @@
 #include "game/localisation/language_manager.h"
 
+#include "engine/platform/host_layer.h"
 #include "game/localisation/device_language.h"
 #include "game/localisation/language_image_component.h"
 #include "game/localisation/language_text_component.h"
-#include "engine/platform/host_layer.h"
 
 namespace {
 

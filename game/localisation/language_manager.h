@@ -1,8 +1,8 @@
 #pragma once
 // Holds the language of this run, chosen once from the device's language,
 // and re-applies it to every text and picture switcher after each scene load.
-#include "game/localisation/language.h"
 #include "engine/runtime/engine.h"
+#include "game/localisation/language.h"
 
 class LanguageManager : public engine::Component {
  public:

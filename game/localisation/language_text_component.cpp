@@ -19,7 +19,8 @@ std::string WithLineBreaks(std::string text) {
 
 void LanguageTextComponent::Describe(engine::TypeBuilder<LanguageTextComponent>& t) {
   t.Field("mText", &LanguageTextComponent::mText)
-      .Field("ChineseText", &LanguageTextComponent::ChineseText).Field("EnglishText", &LanguageTextComponent::EnglishText);
+      .Field("ChineseText", &LanguageTextComponent::ChineseText)
+      .Field("EnglishText", &LanguageTextComponent::EnglishText);
 }
 ENGINE_REGISTER_COMPONENT(LanguageTextComponent)
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "game/localisation/language.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/text.h"
+#include "game/localisation/language.h"
 
 class LanguageTextComponent : public engine::Component {
  public:

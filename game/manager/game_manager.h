@@ -1,10 +1,10 @@
 #pragma once
 // Ties a level run together: opens the result panels, publishes the progress
 // towards the finish every frame, and resumes play after a revive.
+#include "engine/runtime/engine.h"
 #include "game/core/ball.h"
 #include "game/core/rotator.h"
 #include "game/manager/score_handler.h"
-#include "engine/runtime/engine.h"
 
 namespace Velt::Manager {
 

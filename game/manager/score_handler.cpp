@@ -1,7 +1,7 @@
 #include "game/manager/score_handler.h"
 
-#include "game/core/ground_set.h"
 #include "engine/store/settings.h"
+#include "game/core/ground_set.h"
 
 namespace Velt::Manager {
 

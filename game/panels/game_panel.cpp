@@ -1,7 +1,7 @@
 #include "game/panels/game_panel.h"
 
-#include "game/panels/pause_panel.h"
 #include "game/localisation/language_manager.h"
+#include "game/panels/pause_panel.h"
 #include "game/progress/brawn_manager.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/ui_manager.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The in-game panel: the level label and the pause button, which reacts
 // the moment it is pressed.
-#include "game/ui/base_panel.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/ui/base_panel.h"
 
 class GamePanel : public BasePanel {
  public:

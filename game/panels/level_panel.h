@@ -7,8 +7,8 @@
 // page and unlock buttons are wired here in Init: button i starts level i + 1.
 #include <vector>
 
-#include "game/ui/base_panel.h"
 #include "engine/ui/button.h"
+#include "game/ui/base_panel.h"
 
 class LevelPanel : public BasePanel {
  public:

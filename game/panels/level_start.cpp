@@ -1,9 +1,9 @@
 #include "game/panels/level_start.h"
 
-#include "game/bridge/ad_show.h"
-#include "game/progress/brawn_spending.h"
-#include "game/progress/brawn_manager.h"
 #include "engine/runtime/engine.h"
+#include "game/bridge/ad_show.h"
+#include "game/progress/brawn_manager.h"
+#include "game/progress/brawn_spending.h"
 
 namespace {
 

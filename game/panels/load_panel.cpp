@@ -24,9 +24,9 @@ void LoadPanel::ShowPanel() {
 void LoadPanel::GoMain(std::function<void()> action) {
   AdShow::AdLoad();
   ClientIdeSystem::Control("CustomizeImg", 2, WhileAlive<engine::SpriteRef>(this, [this](engine::SpriteRef picture) {
-    if (!picture) engine::LogInfo("flow", "未获得加载页面图片");
-    ShowBackgroundPicture(bgImg, picture);
-  }));
+                             if (!picture) engine::LogInfo("flow", "未获得加载页面图片");
+                             ShowBackgroundPicture(bgImg, picture);
+                           }));
   StartRoutine(SliderUpdate(std::move(action)));
 }
 

@@ -1,7 +1,7 @@
 #include "game/panels/loading_bar.h"
 
-#include "game/ui/host_picture.h"
 #include "engine/tween/tweens.h"
+#include "game/ui/host_picture.h"
 
 using engine::Color;
 using engine::Tweens;

@@ -3,16 +3,18 @@
 #include "game/audio/game_sound.h"
 #include "game/bridge/ad_show.h"
 #include "game/bridge/client_ide_system.h"
+#include "game/panels/game_panel.h"
 #include "game/panels/level_start.h"
 #include "game/panels/result_buttons.h"
-#include "game/panels/game_panel.h"
 #include "game/ui/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(LostPanel)
 
 void LostPanel::Describe(engine::TypeBuilder<LostPanel>& t) {
   DescribeBase(t);
-  t.Field("nextBtn", &LostPanel::nextBtn).Field("restartBtn", &LostPanel::restartBtn).Field("homeBtn", &LostPanel::homeBtn);
+  t.Field("nextBtn", &LostPanel::nextBtn)
+      .Field("restartBtn", &LostPanel::restartBtn)
+      .Field("homeBtn", &LostPanel::homeBtn);
 }
 
 void LostPanel::Init() {

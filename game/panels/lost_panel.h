@@ -1,8 +1,8 @@
 #pragma once
 // Shown when the ball dies: the next level for a rewarded video, a replay
 // for a brawn, or home.
-#include "game/ui/base_panel.h"
 #include "engine/ui/button.h"
+#include "game/ui/base_panel.h"
 
 class LostPanel : public BasePanel {
  public:

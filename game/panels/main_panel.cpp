@@ -2,15 +2,15 @@
 
 #include <functional>
 
+#include "engine/store/settings.h"
+#include "engine/tween/tweens.h"
 #include "game/bridge/ad_show.h"
 #include "game/bridge/callbacks.h"
 #include "game/bridge/client_ide_system.h"
-#include "game/ui/host_picture.h"
 #include "game/panels/level_panel.h"
 #include "game/progress/brawn_manager.h"
-#include "engine/store/settings.h"
-#include "engine/tween/tweens.h"
 #include "game/ui/button_sound.h"
+#include "game/ui/host_picture.h"
 #include "game/ui/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(MainPanel)
@@ -104,8 +104,8 @@ void MainPanel::ShowPanel() {
   Owner().SetActive(true);
   bgImg->color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
   ClientIdeSystem::Control("CustomizeImg", 3, WhileAlive<engine::SpriteRef>(this, [this](engine::SpriteRef picture) {
-    OnBackgroundPicture(picture);
-  }));
+                             OnBackgroundPicture(picture);
+                           }));
   AdShow::AdHome();
 }
 

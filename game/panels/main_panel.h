@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/bridge/channel_obj.h"
 #include "engine/image/sprite.h"
-#include "game/ui/base_panel.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/bridge/channel_obj.h"
+#include "game/ui/base_panel.h"
 
 class MainPanel : public BasePanel {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Freezes the run (time scale 0) while it shows; replay, home or resume.
-#include "game/ui/base_panel.h"
 #include "engine/ui/button.h"
+#include "game/ui/base_panel.h"
 
 class PausePanel : public BasePanel {
  public:

@@ -25,9 +25,9 @@ void StartPanel::Init() {
   AdShow::AdLoad();
   ResetLoadingBar(Parts());
   ClientIdeSystem::Control("CustomizeImg", 1, WhileAlive<engine::SpriteRef>(this, [this](engine::SpriteRef picture) {
-    engine::LogInfo("flow", picture ? "已获得图片" : "未获得开始页面图片");
-    ShowBackgroundPicture(bgImg, picture);
-  }));
+                             engine::LogInfo("flow", picture ? "已获得图片" : "未获得开始页面图片");
+                             ShowBackgroundPicture(bgImg, picture);
+                           }));
   StartRoutine(SliderUpdate());
 }
 

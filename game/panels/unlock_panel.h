@@ -1,7 +1,7 @@
 #pragma once
 // Offers the next locked level for a rewarded video.
-#include "game/ui/base_panel.h"
 #include "engine/ui/button.h"
+#include "game/ui/base_panel.h"
 
 class UnlockPanel : public BasePanel {
  public:

@@ -1,8 +1,8 @@
 #pragma once
 // Shown when the ball reaches the finish: records the new highest level and
 // offers the next level, a replay and the way home.
-#include "game/ui/base_panel.h"
 #include "engine/ui/button.h"
+#include "game/ui/base_panel.h"
 
 class WinPanel : public BasePanel {
  public:

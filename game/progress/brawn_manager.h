@@ -45,10 +45,10 @@ class BrawnManager {
   void DelCoins(int amount);  // no lower bound: callers compare the balance with the price first
 
   int Brawns();
-  void SetBrawns(int value);                     // any value, not clamped
-  void AddBrawns(int amount);                    // rewards may lift the count above BrawnsMax
-  void AddBrawnByTime(int count);                // all or nothing: dropped when the sum would pass BrawnsMax
-  std::string GetBrawnsTime();                   // refill stamp "YYYY/MM/DD HH:MM:SS"
+  void SetBrawns(int value);       // any value, not clamped
+  void AddBrawns(int amount);      // rewards may lift the count above BrawnsMax
+  void AddBrawnByTime(int count);  // all or nothing: dropped when the sum would pass BrawnsMax
+  std::string GetBrawnsTime();     // refill stamp "YYYY/MM/DD HH:MM:SS"
   void SetGetBrawnsTime(const std::string& value);
 
   // The refill by time, run by the home panel every frame while it shows:

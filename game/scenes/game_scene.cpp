@@ -1,9 +1,9 @@
 #include "game/scenes/game_scene.h"
 
+#include "engine/store/settings.h"
 #include "game/bridge/client_ide_system.h"
 #include "game/localisation/language_manager.h"
 #include "game/panels/game_panel.h"
-#include "engine/store/settings.h"
 #include "game/ui/msg_panel.h"
 #include "game/ui/ui_manager.h"
 

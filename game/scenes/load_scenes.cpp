@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/load_panel.h"
 #include "game/panels/lost_panel.h"
@@ -10,7 +11,6 @@
 #include "game/panels/pause_panel.h"
 #include "game/panels/win_panel.h"
 #include "game/progress/brawn_manager.h"
-#include "game/panels/game_panel.h"
 #include "game/ui/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(LoadScene)

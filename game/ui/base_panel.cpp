@@ -1,8 +1,8 @@
 #include "game/ui/base_panel.h"
 
+#include "engine/tween/tweens.h"
 #include "game/bridge/callbacks.h"
 #include "game/bridge/client_ide_system.h"
-#include "engine/tween/tweens.h"
 #include "game/ui/button_anime.h"
 
 using engine::Ref;

@@ -12,11 +12,11 @@
 #include <functional>
 #include <vector>
 
-#include "game/bridge/channel_obj.h"
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/bridge/channel_obj.h"
 
 class BasePanel : public engine::Component {
  public:

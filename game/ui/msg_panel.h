@@ -1,8 +1,8 @@
 #pragma once
 // One message with an OK button; the game scene shows its start hint here.
-#include "game/ui/base_panel.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/ui/base_panel.h"
 
 class MsgPanel : public BasePanel {
  public:

@@ -16,7 +16,9 @@ void TipsPanel::Describe(engine::TypeBuilder<TipsPanel>& t) {
       .Field("sprites", &TipsPanel::sprites);
 }
 
-void TipsPanel::Init() { getBtn->onClick.Subscribe([this] { Confirm(); }); }
+void TipsPanel::Init() {
+  getBtn->onClick.Subscribe([this] { Confirm(); });
+}
 
 void TipsPanel::Confirm() {
   if (GetAction) {

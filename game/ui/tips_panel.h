@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/base_panel.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ui/base_panel.h"
 
 class TipsPanel : public BasePanel {
  public:

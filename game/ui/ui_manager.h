@@ -22,15 +22,21 @@ class UIManager {
   // held it has ended (tests make one runtime per case).
   static UIManager& Instance();
 
-  template <typename T> T* ShowPanel();
-  template <typename T> T* GetPanel();
-  template <typename T> void HidePanel();
+  template <typename T>
+  T* ShowPanel();
+  template <typename T>
+  T* GetPanel();
+  template <typename T>
+  void HidePanel();
   // Shows a panel by its class name, for the panels whose classes the shell
   // does not have yet: a missing template is reported and gives null.
   BasePanel* ShowPanelNamed(std::string_view name) { return ShowPanel(std::string(name), &IsAnyPanel); }
 
   // The class name a panel type is registered under.
-  template <typename T> static std::string PanelName() { return engine::TypeOf<T>().name; }
+  template <typename T>
+  static std::string PanelName() {
+    return engine::TypeOf<T>().name;
+  }
 
   engine::Ref<engine::SceneObject> canvasTrans;
   // Live panels by class name; an entry whose panel is gone is dropped when looked up.
@@ -46,16 +52,24 @@ class UIManager {
   BasePanel* GetPanel(const std::string& name, bool (*isPanelOfClass)(BasePanel*));
   void HidePanel(const std::string& name);
 
-  template <typename T> static bool IsA(BasePanel* panel) { return dynamic_cast<T*>(panel) != nullptr; }
+  template <typename T>
+  static bool IsA(BasePanel* panel) {
+    return dynamic_cast<T*>(panel) != nullptr;
+  }
   static bool IsAnyPanel(BasePanel*) { return true; }
 };
 
-template <typename T> T* UIManager::ShowPanel() {
+template <typename T>
+T* UIManager::ShowPanel() {
   return static_cast<T*>(ShowPanel(PanelName<T>(), &IsA<T>));
 }
 
-template <typename T> T* UIManager::GetPanel() {
+template <typename T>
+T* UIManager::GetPanel() {
   return dynamic_cast<T*>(GetPanel(PanelName<T>(), &IsA<T>));
 }
 
-template <typename T> void UIManager::HidePanel() { HidePanel(PanelName<T>()); }
+template <typename T>
+void UIManager::HidePanel() {
+  HidePanel(PanelName<T>());
+}

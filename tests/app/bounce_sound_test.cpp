@@ -1,13 +1,13 @@
 // The game's sound through SDL2_mixer on the dummy audio driver: the ball's
 // first bounce in a level plays "Sounds/BallBounce", decoded from its Ogg
 // file, on a mixer channel.
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "app/game_session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sdl_mixer_audio_backend.h"
-#include "app/game_session.h"
 #include "tests/support/level_fixture.h"
 
 namespace {

@@ -1,25 +1,25 @@
 // A known game frame drawn by the GL renderer offscreen: level 21 on a fixed
 // seed, 30 frames in. The pixels that matter are checked against where they
 // come from: the sky tint's HSV rule, the ball's skin and the danger colour.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/core/obstacle.h"
 #include "app/game_session.h"
 #include "engine/input/screen.h"
 #include "engine/platform/window.h"
-#include "tests/support/offscreen_gl.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_writer.h"
+#include "game/core/obstacle.h"
 #include "game/scenes/game_scene.h"
 #include "tests/support/level_fixture.h"
+#include "tests/support/offscreen_gl.h"
 
 namespace {
 
@@ -52,7 +52,9 @@ float HueDistance(float a, float b) {
 Color DangerColourFromItsFile() {
   std::ifstream file(std::string(SPINDROP_ASSETS_DIR) + "/Game/Materials/Danger.json");
   const std::string hex = nlohmann::json::parse(file).at("color").get<std::string>();  // "#RRGGBB"
-  const auto channel = [&](int i) { return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f; };
+  const auto channel = [&](int i) {
+    return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f;
+  };
   return {channel(0), channel(1), channel(2), 1.0f};
 }
 

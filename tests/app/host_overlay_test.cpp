@@ -3,10 +3,10 @@
 // (the pictures are kept in the temp folder to look at).
 #include "app/host_overlay.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "engine/input/screen.h"
 #include "engine/platform/window.h"
@@ -84,7 +84,8 @@ TEST_F(HostOverlayTest, DrawnOverTheFrame) {
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->backgroundColor = {0.9f, 0.9f, 0.9f, 1};
   const auto pixel = [](const engine::Picture& p, Vec2 at) {  // at: y up
-    const size_t i = (static_cast<size_t>(kHeight - 1 - static_cast<int>(at.y)) * kWidth + static_cast<size_t>(at.x)) * 4;
+    const size_t i =
+        (static_cast<size_t>(kHeight - 1 - static_cast<int>(at.y)) * kWidth + static_cast<size_t>(at.x)) * 4;
     return engine::Color{p.rgba[i] / 255.0f, p.rgba[i + 1] / 255.0f, p.rgba[i + 2] / 255.0f, 1};
   };
   const auto draw = [&](double now) {

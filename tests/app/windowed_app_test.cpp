@@ -1,6 +1,8 @@
 // The real program in a real window on a virtual X display: a mouse drag
 // made with synthetic X events turns the tower, and the program ends
 // cleanly when the desktop asks it to.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -8,13 +10,13 @@
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-bool HasProgram(const std::string& name) { return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0; }
+bool HasProgram(const std::string& name) {
+  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path);

@@ -1,7 +1,7 @@
 // The autoplayer plays whole levels of every difficulty to the finish,
 // headless, on the virtual clock, through touches only.
-#include "tools/autoplayer/autoplayer.h"
 #include "tests/support/level_fixture.h"
+#include "tools/autoplayer/autoplayer.h"
 
 namespace {
 

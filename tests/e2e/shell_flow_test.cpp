@@ -1,18 +1,18 @@
 // The shell as a player goes through it, on the virtual clock: taps reach
 // buttons through the input layer and the interface hit test, and the
 // autoplayer plays the levels through touches.
-#include "tools/autoplayer/autoplayer.h"
 #include "game/core/ball.h"
+#include "game/manager/game_manager.h"
+#include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/lost_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/pause_panel.h"
 #include "game/panels/win_panel.h"
-#include "game/manager/game_manager.h"
 #include "game/progress/brawn_manager.h"
-#include "game/panels/game_panel.h"
 #include "game/ui/msg_panel.h"
 #include "tests/support/ui_flow_fixture.h"
+#include "tools/autoplayer/autoplayer.h"
 
 namespace {
 

@@ -2,15 +2,14 @@
 // what each call delivered and answers through the native message entry.
 // Its own executable: a VM can be created once per process, and its signal
 // handling wants its own sanitizer options.
+#include <gtest/gtest.h>
 #include <jni.h>
 
-#include <gtest/gtest.h>
-
+#include "engine/platform/host_android.h"
+#include "engine/platform/jni/jni_text.h"
 #include "game/bridge/client_ide_message.h"
 #include "game/bridge/client_ide_system.h"
 #include "game/localisation/language_manager.h"
-#include "engine/platform/host_android.h"
-#include "engine/platform/jni/jni_text.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
@@ -73,7 +72,8 @@ TEST_F(AndroidHostTest, CallsReachTheActivityMethodOfTheirNameWithTheParameter) 
   ClientIdeSystem::Control("onReqOperate", 3);
   ClientIdeSystem::Control("ADShowAlert", "进入下一关失败! 🎁");  // outside the basic plane too
   ClientIdeSystem::Control("ADShowAlert", std::string_view("a\0b", 3));
-  EXPECT_EQ(TakeReceived(), std::string("ADShowNative|101\nonReqOperate|3\nADShowAlert|进入下一关失败! 🎁\nADShowAlert|a\0b", 87));
+  EXPECT_EQ(TakeReceived(),
+            std::string("ADShowNative|101\nonReqOperate|3\nADShowAlert|进入下一关失败! 🎁\nADShowAlert|a\0b", 87));
 }
 
 TEST_F(AndroidHostTest, RepliesComeBackAsMessagesOnTheNextFrame) {
@@ -93,7 +93,8 @@ TEST_F(AndroidHostTest, RepliesComeBackAsMessagesOnTheNextFrame) {
 TEST_F(AndroidHostTest, AMissingMethodFailsTheCallAndKeepsTheRegisteredCallback) {
   auto* receiver = engine::CreateObject("ClientIdeMessage")->AddComponent<ClientIdeMessage>();
   std::vector<bool> answers;
-  const auto missing = ClientIdeSystem::Control("onInstallShortcut", BoolCallback([&](bool ok) { answers.push_back(ok); }));
+  const auto missing =
+      ClientIdeSystem::Control("onInstallShortcut", BoolCallback([&](bool ok) { answers.push_back(ok); }));
   EXPECT_EQ(missing, engine::HostCallResult::NoSuchMethod);
   EXPECT_EQ(ClientIdeSystem::Control("onLogout"), engine::HostCallResult::NoSuchMethod) << "onLogout(int) does not fit";
   EXPECT_EQ(ClientIdeSystem::Control("ADShowQuit"), engine::HostCallResult::Failed);

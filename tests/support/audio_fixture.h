@@ -10,9 +10,9 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/silent_audio_backend.h"
+#include "tests/support/runtime_fixture.h"
 #include "tests/support/sound_files.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/runtime_fixture.h"
 
 class AudioTest : public testsupport::RuntimeTest {
  protected:

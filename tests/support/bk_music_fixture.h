@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/audio/bk_music.h"
-#include "tests/support/audio_fixture.h"
-#include "game/progress/brawn_manager.h"
 #include "engine/runtime/random.h"
 #include "engine/store/settings.h"
+#include "game/audio/bk_music.h"
+#include "game/progress/brawn_manager.h"
+#include "tests/support/audio_fixture.h"
 
 class BKMusicTest : public AudioTest {
  protected:

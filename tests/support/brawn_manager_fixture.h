@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/wall_clock.h"
-#include "game/progress/brawn_manager.h"
 #include "engine/store/settings.h"
+#include "game/progress/brawn_manager.h"
 
 class BrawnManagerTest : public ::testing::Test {
  protected:
@@ -23,7 +23,9 @@ class BrawnManagerTest : public ::testing::Test {
   static BrawnManager& Manager() { return BrawnManager::Instance(); }
   static engine::KeyValueStore& Store() { return engine::Settings(); }
   void Advance(int64_t seconds) { now = engine::AddSeconds(now, seconds); }
-  std::string StampSecondsAgo(int64_t seconds) const { return engine::FormatLocalDateTime(engine::AddSeconds(now, -seconds)); }
+  std::string StampSecondsAgo(int64_t seconds) const {
+    return engine::FormatLocalDateTime(engine::AddSeconds(now, -seconds));
+  }
   std::string NowStamp() const { return engine::FormatLocalDateTime(now); }
 
   engine::LocalDateTime now{2024, 5, 17, 12, 0, 0};

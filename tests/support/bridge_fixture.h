@@ -3,9 +3,9 @@
 // in place, as every scene of the app has it.
 #include <string>
 
+#include "engine/platform/host_scripted.h"
 #include "game/bridge/client_ide_message.h"
 #include "game/localisation/language_manager.h"
-#include "engine/platform/host_scripted.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace bridgetest {

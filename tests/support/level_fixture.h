@@ -3,15 +3,15 @@
 // and progress, a fixed random seed, and touches fed through the input layer.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "engine/store/settings.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/input_frame.h"
 #include "game/core/ball.h"
 #include "game/core/ground_set.h"
 #include "game/core/rotator.h"
-#include "engine/input/input.h"
 #include "game/progress/brawn_manager.h"
-#include "engine/store/settings.h"
 #include "tests/support/runtime_fixture.h"
-#include "engine/tween/tweens.h"
-#include "engine/ui/input_frame.h"
 
 namespace testsupport {
 

@@ -67,8 +67,7 @@ class PhysicsTest : public testsupport::RuntimeTest {
     ball->AddComponent<engine::RigidBody>();
     return ball;
   }
-  SceneObject* MakeBox(const std::string& name, const Vec3& position, const Vec3& size,
-                       SceneObject* parent = nullptr) {
+  SceneObject* MakeBox(const std::string& name, const Vec3& position, const Vec3& size, SceneObject* parent = nullptr) {
     SceneObject* box = runtime.CreateObject(name, parent);
     box->GetTransform().SetLocalPosition(position);
     box->AddComponent<engine::BoxCollider>()->SetSize(size);

@@ -4,21 +4,20 @@
 // the audio player on the silent backend, fresh settings and progress. One
 // frame is one fixed step (0.02 s), so every contact is seen in the frame
 // after the step that made it.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "game/audio/bk_music.h"
-#include "game/core/ball.h"
-#include "game/core/ground_set.h"
-#include "tests/support/audio_fixture.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
-#include "game/progress/brawn_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/settings.h"
+#include "game/audio/bk_music.h"
+#include "game/core/ball.h"
+#include "game/core/ground_set.h"
+#include "game/progress/brawn_manager.h"
+#include "tests/support/audio_fixture.h"
 #include "tests/support/event_log.h"
 
 namespace testsupport {

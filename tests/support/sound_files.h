@@ -25,7 +25,8 @@ inline void WriteWave(const std::string& file, float seconds, bool extraChunk = 
   std::ofstream out = Create(file);
   out << "RIFF";
   PutLE(out, 0, 4);  // the reader does not need the RIFF size
-  out << "WAVE" << "fmt ";
+  out << "WAVE"
+      << "fmt ";
   PutLE(out, 16, 4);
   PutLE(out, 1, 2);     // PCM
   PutLE(out, 1, 2);     // channels

@@ -1,11 +1,11 @@
 #pragma once
 // A canvas on a fixed screen, and a helper to lay out elements on it.
-#include "tests/support/runtime_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_input.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace uitest {
 

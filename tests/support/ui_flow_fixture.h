@@ -3,9 +3,9 @@
 // helpers to reach a screen and to read labels.
 #include <string>
 
-#include "tests/support/ui_panel_fixture.h"
 #include "engine/ui/text.h"
 #include "game/ui/ui_manager.h"
+#include "tests/support/ui_panel_fixture.h"
 
 namespace testsupport {
 
@@ -22,7 +22,8 @@ class FlowTest : public PanelTest {
   // Runs a loading screen to its end and the frames after it.
   void FinishLoading() { RunFor(4.0f); }
 
-  template <typename T> static T* Panel() {
+  template <typename T>
+  static T* Panel() {
     auto& dic = UIManager::Instance().panelDic;
     const auto it = dic.find(UIManager::PanelName<T>());
     return it == dic.end() ? nullptr : dynamic_cast<T*>(it->second.Get());

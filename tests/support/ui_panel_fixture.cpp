@@ -3,14 +3,14 @@
 #include "engine/input/input.h"
 #include "engine/input/touch.h"
 #include "engine/input/touch_script.h"
-#include "game/localisation/language_manager.h"
-#include "game/progress/brawn_manager.h"
 #include "engine/store/settings.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_frame.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
+#include "game/localisation/language_manager.h"
+#include "game/progress/brawn_manager.h"
 
 namespace testsupport {
 namespace {

@@ -7,12 +7,12 @@
 // test -> button.
 #include <string>
 
-#include "game/bridge/client_ide_message.h"
 #include "engine/platform/host_scripted.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/runtime/engine.h"
-#include "tests/support/runtime_fixture.h"
 #include "engine/ui/button.h"
+#include "game/bridge/client_ide_message.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace testsupport {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A panel that counts its life-cycle calls, on a small template: a
 // full-screen root, its form, and one button inside the form.
-#include "game/ui/base_panel.h"
 #include "engine/ui/button.h"
+#include "game/ui/base_panel.h"
 
 class ProbePanel : public BasePanel {
  public:

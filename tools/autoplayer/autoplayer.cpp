@@ -4,20 +4,20 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/input/touch_script.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/input_frame.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/ball.h"
 #include "game/core/finish_set.h"
 #include "game/core/ground_set.h"
 #include "game/core/ring_piece_shape.h"
 #include "game/core/rotator.h"
-#include "engine/input/input.h"
-#include "engine/input/screen.h"
-#include "engine/input/touch_script.h"
 #include "game/manager/score_handler.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/hit_test.h"
-#include "engine/ui/input_frame.h"
 #include "game/ui/msg_panel.h"
-#include "engine/ui/rect_transform.h"
 #include "game/ui/ui_manager.h"
 
 namespace autoplay {
@@ -199,10 +199,8 @@ void Autoplayer::ContinueDrag() {
   // follows the finger one frame late) takes the final turn; frame 3: lift.
   const float y = m_drag->y;
   ++m_drag->frame;
-  if (m_drag->frame == 1)
-    engine::Input::FeedTouchMove(0, {m_drag->toX, y});
-  else if (m_drag->frame == 2)
-    engine::Input::FeedTouchMove(0, {m_drag->toX + 0.01f, y});
+  if (m_drag->frame == 1) engine::Input::FeedTouchMove(0, {m_drag->toX, y});
+  else if (m_drag->frame == 2) engine::Input::FeedTouchMove(0, {m_drag->toX + 0.01f, y});
   else {
     engine::Input::FeedTouchUp(0, {m_drag->toX + 0.01f, y});
     m_drag.reset();

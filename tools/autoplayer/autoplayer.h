@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/runtime/engine.h"
 #include "game/core/ball.h"
 #include "game/core/rotator.h"
-#include "engine/runtime/engine.h"
 
 namespace autoplay {
 

@@ -16,17 +16,41 @@ char32_t NextCodePoint(std::string_view text, size_t& at) {
   size_t length = 0;
   char32_t value = 0;
   char32_t minimum = 0;
-  if (lead < 0x80) { ++at; return lead; }
-  if ((lead & 0xE0) == 0xC0) { length = 2; value = lead & 0x1F; minimum = 0x80; }
-  else if ((lead & 0xF0) == 0xE0) { length = 3; value = lead & 0x0F; minimum = 0x800; }
-  else if ((lead & 0xF8) == 0xF0) { length = 4; value = lead & 0x07; minimum = 0x10000; }
-  else { ++at; return kReplacement; }
-  if (at + length > text.size()) { ++at; return kReplacement; }
+  if (lead < 0x80) {
+    ++at;
+    return lead;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    value = lead & 0x1F;
+    minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    value = lead & 0x0F;
+    minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    value = lead & 0x07;
+    minimum = 0x10000;
+  } else {
+    ++at;
+    return kReplacement;
+  }
+  if (at + length > text.size()) {
+    ++at;
+    return kReplacement;
+  }
   for (size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) { ++at; return kReplacement; }
+    if ((byte(at + i) & 0xC0) != 0x80) {
+      ++at;
+      return kReplacement;
+    }
     value = (value << 6) | (byte(at + i) & 0x3F);
   }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) { ++at; return kReplacement; }
+  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    ++at;
+    return kReplacement;
+  }
   at += length;
   return value;
 }

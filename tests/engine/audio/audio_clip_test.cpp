@@ -70,10 +70,10 @@ TEST_F(AudioClipLoading, UnreadableFileIsReportedWithTheReason) {
 
 TEST_F(AudioClipLoading, EditorFieldsNameTheClipByPath) {
   AddClip("Sounds/Beep", 0.5f);
-  engine::SceneObject* object = engine::Resources::Instantiate(
-      nlohmann::json::parse(R"({"name": "Speaker", "components": [
+  engine::SceneObject* object =
+      engine::Resources::Instantiate(nlohmann::json::parse(R"({"name": "Speaker", "components": [
           {"type": "AudioSource", "clip": "Sounds/Beep", "volume": 0.5, "mute": true, "loop": true}]})"),
-      "test");
+                                     "test");
   ASSERT_NE(object, nullptr);
   auto* source = object->GetComponent<engine::AudioSource>();
   ASSERT_NE(source, nullptr);

@@ -2,11 +2,11 @@
 // device, mixes on its own thread and answers what each channel plays.
 #include "engine/audio/sdl_mixer_audio_backend.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/audio_fixture.h"
 

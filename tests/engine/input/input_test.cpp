@@ -33,7 +33,7 @@ TEST_F(InputSnapshot, ComponentsSeeAScriptedDragFrameByFrame) {
   Input::Play(engine::TouchScript().Press({100.0f, 500.0f}).MoveBy({300.0f, 30.0f}, 3).Wait(1).Release());
   InputFrames(7);
 
-  const std::vector<TouchPhase> phases = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved,
+  const std::vector<TouchPhase> phases = {TouchPhase::Began, TouchPhase::Moved,      TouchPhase::Moved,
                                           TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended};
   ASSERT_EQ(recorder->seen.size(), phases.size());
   for (size_t i = 0; i < phases.size(); ++i) EXPECT_EQ(recorder->seen[i].phase, phases[i]) << "frame " << i;

@@ -67,7 +67,10 @@ const PhaseCase kPhaseCases[] = {
      {{{Kind::Down, 0, 10}}, {{Kind::Cancel, 0, 0}}, {}},
      {"B0@10", "C0@10", ""}},
     {"fingers are independent: one taps while the other drags",
-     {{{Kind::Down, 1, 100}}, {{Kind::Down, 0, 10}, {Kind::Up, 0, 10}, {Kind::Move, 1, 120}}, {{Kind::Move, 1, 140}}, {}},
+     {{{Kind::Down, 1, 100}},
+      {{Kind::Down, 0, 10}, {Kind::Up, 0, 10}, {Kind::Move, 1, 120}},
+      {{Kind::Move, 1, 140}},
+      {}},
      {"B1@100", "M1@120 B0@10", "M1@140 E0@10", "S1@140"}},
 };
 

@@ -140,10 +140,8 @@ TEST_F(PhysicsColliderGroupSceneTest, ChildrenLeavingInAnyOrderTakeOutTheirOwnSh
   const bool standing[] = {false, true, true, false};
   for (int i = 0; i < 4; ++i) {
     const float y = balls[static_cast<size_t>(i)]->GetTransform().Position().y;
-    if (standing[i])
-      EXPECT_NEAR(y, 0.6f, 0.02f) << "ball over platform " << i;
-    else
-      EXPECT_LT(y, 0.0f) << "ball over removed platform " << i;
+    if (standing[i]) EXPECT_NEAR(y, 0.6f, 0.02f) << "ball over platform " << i;
+    else EXPECT_LT(y, 0.0f) << "ball over removed platform " << i;
   }
 }
 

@@ -1,7 +1,6 @@
 // Rigid bodies: frozen axes, kinematic switching, impulses in the body's own
 // axes, joining and leaving the world, editor fields and bad values.
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "tests/support/physics_fixture.h"
@@ -57,8 +56,7 @@ TEST_P(PhysicsLockTest, LockedBodyHitAtAnAngleNeitherSlidesNorTurns) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, PhysicsLockTest,
-                         ::testing::Values(LockCase{"free", false}, LockCase{"locked", true}),
+INSTANTIATE_TEST_SUITE_P(Locks, PhysicsLockTest, ::testing::Values(LockCase{"free", false}, LockCase{"locked", true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PhysicsBodyTest, KinematicBodyHoldsStillFollowsItsObjectAndFallsAgainWhenDynamic) {
@@ -100,9 +98,14 @@ TEST_F(PhysicsBodyTest, BodyAddedToADetachedChildIsThrownInItsOwnAxes) {
   tower->GetTransform().SetLocalEulerAngles({0, 90, 0});
   SceneObject* piece = runtime.CreateObject("Piece", tower);
   piece->GetTransform().SetLocalPosition({0, 0, 2});
-  piece->AddComponent<engine::MeshCollider>()->SetPoints(
-      {{-0.5f, -0.1f, -0.5f}, {0.5f, -0.1f, -0.5f}, {-0.5f, 0.1f, -0.5f}, {0.5f, 0.1f, -0.5f},
-       {-0.5f, -0.1f, 0.5f}, {0.5f, -0.1f, 0.5f}, {-0.5f, 0.1f, 0.5f}, {0.5f, 0.1f, 0.5f}});
+  piece->AddComponent<engine::MeshCollider>()->SetPoints({{-0.5f, -0.1f, -0.5f},
+                                                          {0.5f, -0.1f, -0.5f},
+                                                          {-0.5f, 0.1f, -0.5f},
+                                                          {0.5f, 0.1f, -0.5f},
+                                                          {-0.5f, -0.1f, 0.5f},
+                                                          {0.5f, -0.1f, 0.5f},
+                                                          {-0.5f, 0.1f, 0.5f},
+                                                          {0.5f, 0.1f, 0.5f}});
   Steps(2);
   ASSERT_EQ(World().StandaloneColliderCount(), 1u);
   const Vec3 startAt = piece->GetTransform().Position();  // (2, 0, 0): turned with the tower
@@ -294,8 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"negative_drag", [](SceneObject* o) { o->GetComponent<RigidBody>()->SetDrag(-3.0f); },
                      "drag -3.000000", true},
         // A shape with no size takes no part: the ball falls through.
-        BadValueCase{"zero_radius",
-                     [](SceneObject* o) { o->GetComponent<engine::SphereCollider>()->SetRadius(0.0f); },
+        BadValueCase{"zero_radius", [](SceneObject* o) { o->GetComponent<engine::SphereCollider>()->SetRadius(0.0f); },
                      "radius 0.000000 is not a positive size", false},
         BadValueCase{"empty_hull",
                      [](SceneObject* o) {

@@ -1,8 +1,8 @@
 // Colliders without a body: scenery that follows its scene objects.
 #include <cmath>
 
-#include "tests/support/physics_fixture.h"
 #include "engine/physics/mesh_collider.h"
+#include "tests/support/physics_fixture.h"
 
 namespace physicstest {
 namespace {

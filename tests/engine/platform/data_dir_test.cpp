@@ -7,8 +7,8 @@
 #include <fstream>
 #include <optional>
 
-#include "tests/support/temp_folder.h"
 #include "engine/runtime/log.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -1,15 +1,15 @@
 // The desktop's simulated native layer: its answers, its options and the
 // hand-written message lines.
+#include "engine/platform/host_desktop.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
-#include "engine/platform/host_desktop.h"
 #include "engine/runtime/log.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(DesktopHostOptions, LocaleComesFromTheFirstSetVariable) {
   };
   const Case cases[] = {
       {"zh_CN:en_US", "en_US.UTF-8", "de_DE", "zh_CN"},  // LANGUAGE first, its first entry
-      {"", "ja_JP.UTF-8", "zh_CN", "ja_JP.UTF-8"},        // an empty variable counts as unset
+      {"", "ja_JP.UTF-8", "zh_CN", "ja_JP.UTF-8"},       // an empty variable counts as unset
       {nullptr, nullptr, "zh_HK.UTF-8", "zh_HK.UTF-8"},
       {nullptr, nullptr, nullptr, ""},
   };

@@ -1,7 +1,8 @@
 // The host message queue: order, and refusal of floods and oversized messages.
+#include "engine/platform/host_layer.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/platform/host_layer.h"
 #include "engine/platform/jni/jni_text.h"
 #include "engine/runtime/log.h"
 
@@ -37,9 +38,9 @@ TEST(JniText, Utf8AndUtf16RoundTripAndMalformedTextBecomesReplacement) {
     std::u16string utf16;
   };
   const Case malformed[] = {
-      {"\xFF", u"\xFFFD"},                  // no lead byte
-      {"a\xE4\xB8", u"a\xFFFD\xFFFD"},     // cut short
-      {"\xC0\x80", u"\xFFFD\xFFFD"},       // overlong NUL
+      {"\xFF", u"\xFFFD"},                      // no lead byte
+      {"a\xE4\xB8", u"a\xFFFD\xFFFD"},          // cut short
+      {"\xC0\x80", u"\xFFFD\xFFFD"},            // overlong NUL
       {"\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},  // an encoded surrogate
   };
   for (const Case& c : malformed) EXPECT_EQ(engine::Utf8ToUtf16(c.utf8), c.utf16);

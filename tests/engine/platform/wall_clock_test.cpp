@@ -23,7 +23,10 @@ const SpanCase kSpans[] = {
     {"no leap day in 1900", {1900, 2, 28, 12, 0, 0}, 86400, {1900, 3, 1, 12, 0, 0}},
     {"across new year", {2023, 12, 31, 23, 55, 0}, 600, {2024, 1, 1, 0, 5, 0}},
     {"backwards", {2024, 1, 1, 0, 0, 0}, -1, {2023, 12, 31, 23, 59, 59}},
-    {"an hour of local time is an hour, daylight saving or not", {2024, 3, 31, 1, 30, 0}, 3600, {2024, 3, 31, 2, 30, 0}},
+    {"an hour of local time is an hour, daylight saving or not",
+     {2024, 3, 31, 1, 30, 0},
+     3600,
+     {2024, 3, 31, 2, 30, 0}},
 };
 
 TEST(WallClock, SecondsBetweenAndAddSecondsAgree) {
@@ -61,8 +64,11 @@ TEST(WallClock, ComparisonIsChronological) {
 }
 
 TEST(WallClock, StampTextRoundTripsToTheSameSecond) {
-  const LocalDateTime samples[] = {
-      {2024, 5, 7, 8, 9, 1}, {1999, 12, 31, 23, 59, 59}, {2024, 2, 29, 0, 0, 0}, {1, 1, 1, 0, 0, 0}, {9999, 12, 31, 12, 30, 0}};
+  const LocalDateTime samples[] = {{2024, 5, 7, 8, 9, 1},
+                                   {1999, 12, 31, 23, 59, 59},
+                                   {2024, 2, 29, 0, 0, 0},
+                                   {1, 1, 1, 0, 0, 0},
+                                   {9999, 12, 31, 12, 30, 0}};
   for (const LocalDateTime& when : samples) {
     const std::string text = FormatLocalDateTime(when);
     SCOPED_TRACE(text);

@@ -46,7 +46,11 @@ TEST(WindowEvents, PointerEventsArriveInBottomLeftPixels) {
   };
   const Case cases[] = {
       // SDL counts y from the top; the engine's screen from the bottom.
-      {"left press", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200), WindowEventType::MouseDown, {100, 1080}, 0},
+      {"left press",
+       MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200),
+       WindowEventType::MouseDown,
+       {100, 1080},
+       0},
       {"left release", MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 1280), WindowEventType::MouseUp, {0, 0}, 0},
       // Touch positions come as fractions of the window.
       {"finger down", Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), WindowEventType::TouchDown, {360, 960}, 7},
@@ -85,8 +89,7 @@ TEST(WindowEvents, EventsTheGameDoesNotUseAreDropped) {
   const SDL_Event dropped[] = {
       MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10),
       // Mouse events SDL makes up from a touch: the touch itself is the finger.
-      MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID),
-      Key(SDLK_a),
+      MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID), Key(SDLK_a),
       Key(SDLK_ESCAPE, 1),  // a held key repeating is not a second back press
   };
   for (const SDL_Event& e : dropped) EXPECT_FALSE(engine::TranslateSdlEvent(e, kWidth, kHeight));

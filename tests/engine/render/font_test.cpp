@@ -1,14 +1,14 @@
 #include "engine/text/font.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/render/interface_batches.h"
 #include "engine/render/png_writer.h"
-#include "tests/support/runtime_fixture.h"
 #include "engine/text/font_text_layout.h"
 #include "engine/text/utf8.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

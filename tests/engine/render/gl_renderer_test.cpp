@@ -1,19 +1,19 @@
 #include "engine/render/gl_renderer.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 
-#include <gtest/gtest.h>
-
 #include "engine/input/screen.h"
 #include "engine/platform/window.h"
-#include "tests/support/offscreen_gl.h"
 #include "engine/render/camera.h"
-#include "engine/ui/draw_list.h"
 #include "engine/render/mesh_field.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/draw_list.h"
+#include "tests/support/offscreen_gl.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {

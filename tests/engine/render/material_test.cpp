@@ -13,9 +13,9 @@ using engine::Material;
 class RenderMaterial : public testsupport::RuntimeTest {};
 
 TEST_F(RenderMaterial, LoadsFromAssetFileAndIsSharedByPath) {
-  engine::Resources::Register("Materials/TestSky", {{"shader", "SkyGradient"},
-                                                     {"color", "#FFFFFF"},
-                                                     {"colors", {{"_Top", {1, 0, 0}}, {"_Bottom", "#0000FF"}}}});
+  engine::Resources::Register(
+      "Materials/TestSky",
+      {{"shader", "SkyGradient"}, {"color", "#FFFFFF"}, {"colors", {{"_Top", {1, 0, 0}}, {"_Bottom", "#0000FF"}}}});
   auto sky = engine::Resources::LoadAsset<Material>("Materials/TestSky");
   ASSERT_TRUE(sky);
   EXPECT_EQ(sky->shader, engine::ShaderKind::SkyGradient);

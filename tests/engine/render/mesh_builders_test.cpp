@@ -1,9 +1,9 @@
 #include "engine/render/mesh_builders.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,11 +51,21 @@ TEST(RenderMeshBuilders, ShapesHaveExpectedSizeAndAreWellFormed) {
   quarter.segments = 6;
   const ShapeCase cases[] = {
       // A quarter from +X to -Z: faces of (segments + 1) pairs each, plus two end walls.
-      {"sector", [&] { return engine::BuildAnnularSector(quarter); }, 8 * 7 + 8, 8 * 6 + 4, {0, -0.2f, -3}, {3, 0.2f, 0}},
+      {"sector",
+       [&] { return engine::BuildAnnularSector(quarter); },
+       8 * 7 + 8,
+       8 * 6 + 4,
+       {0, -0.2f, -3},
+       {3, 0.2f, 0}},
       // The pillar is sized by scale: two units tall, radius 1.
       {"cylinder", [] { return engine::BuildCylinder(16); }, 4 * 16 + 6, 4 * 16, {-1, -1, -1}, {1, 1, 1}},
       // The ball: diameter 1, poles collapse to one triangle per segment.
-      {"sphere", [] { return engine::BuildSphere(8, 12); }, 9 * 13, 2 * 12 * 7, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+      {"sphere",
+       [] { return engine::BuildSphere(8, 12); },
+       9 * 13,
+       2 * 12 * 7,
+       {-0.5f, -0.5f, -0.5f},
+       {0.5f, 0.5f, 0.5f}},
       {"quad", [] { return engine::BuildQuad(); }, 4, 2, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}},
       {"box", [] { return engine::BuildBox(); }, 24, 12, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
   };
@@ -96,7 +106,8 @@ TEST(RenderMeshBuilders, SectorCornersSitAtItsRadiiAndAngles) {
   };
   for (const float radius : {1.5f, 2.5f})
     for (const float angle : {30.0f, 90.0f})
-      for (const float y : {-0.3f, 0.3f}) EXPECT_TRUE(HasVertexNear(mesh, corner(radius, angle, y))) << radius << " " << angle << " " << y;
+      for (const float y : {-0.3f, 0.3f})
+        EXPECT_TRUE(HasVertexNear(mesh, corner(radius, angle, y))) << radius << " " << angle << " " << y;
   // Every vertex is within the annulus and the sweep.
   for (const Vec3& v : mesh.positions) {
     const float radius = std::hypot(v.x, v.z);

@@ -21,8 +21,8 @@ TEST_F(RenderMeshField, TemplatesNameGeneratedShapes) {
   ASSERT_TRUE(ball && ball->mesh);
   EXPECT_EQ(ball->mesh, Load("Sphere")->mesh) << "named shapes are built once";
 
-  engine::MeshRenderer* piece = Load({{"shape", "AnnularSector"}, {"innerRadius", 1}, {"outerRadius", 2.5},
-                                      {"sweep", 60}, {"segments", 4}});
+  engine::MeshRenderer* piece =
+      Load({{"shape", "AnnularSector"}, {"innerRadius", 1}, {"outerRadius", 2.5}, {"sweep", 60}, {"segments", 4}});
   ASSERT_TRUE(piece && piece->mesh);
   EXPECT_NEAR(piece->mesh->ComputeBounds().max.x, 2.5f, 1e-4f);
   EXPECT_EQ(piece->mesh->VertexCount(), 8u * 5u + 8u);

@@ -194,7 +194,7 @@ TEST_F(LifecycleTest, HierarchyOrderAndTransformsFollowTheParent) {
 
   a->SetParent(nullptr, true);  // keeps its world place
   EXPECT_NEAR(a->GetTransform().LocalPosition().z, -1.0f, 1e-5);
-  a->SetParent(b, false);       // keeps its local values
+  a->SetParent(b, false);  // keeps its local values
   EXPECT_NEAR(a->GetTransform().LocalPosition().z, -1.0f, 1e-5);
   EXPECT_EQ(root->Find("b/a"), a);
 }

@@ -46,9 +46,8 @@ class SceneTest : public testsupport::RuntimeTest {
 
 TEST_F(SceneTest, LoadTakesEffectAtTheEndOfTheFrameAndRaisesSceneLoaded) {
   std::vector<std::string> loaded;
-  runtime.Scenes().sceneLoaded.Subscribe([&](const engine::SceneInfo& s) {
-    loaded.push_back(s.name + "#" + std::to_string(s.buildIndex));
-  });
+  runtime.Scenes().sceneLoaded.Subscribe(
+      [&](const engine::SceneInfo& s) { loaded.push_back(s.name + "#" + std::to_string(s.buildIndex)); });
   ASSERT_TRUE(runtime.Scenes().LoadScene(0));
   EXPECT_EQ(runtime.Find("first-object"), nullptr) << "nothing happens before the frame ends";
   runtime.Step(0.01f);

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/support/temp_folder.h"
 #include "engine/runtime/log.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/temp_folder.h"
 #include "engine/runtime/log.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {

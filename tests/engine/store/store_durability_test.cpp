@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "tests/support/temp_folder.h"
 #include "engine/runtime/log.h"
 #include "engine/store/key_value_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {

@@ -8,10 +8,10 @@
 #include <functional>
 #include <iterator>
 
-#include "tests/support/temp_folder.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/runtime/log.h"
 #include "engine/store/key_value_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {

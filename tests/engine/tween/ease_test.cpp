@@ -1,7 +1,7 @@
 // The easing curves: both ends pinned, and one known value in the middle.
-#include <gtest/gtest.h>
-
 #include "engine/tween/ease.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,8 +17,8 @@ struct EaseCase {
 // usual slips (a swapped in/out, a wrong power or constant) show first.
 const EaseCase kCases[] = {
     {Ease::Linear, "Linear", 0.5f},
-    {Ease::InSine, "InSine", 0.292893f},      // 1 - cos(pi/4)
-    {Ease::OutSine, "OutSine", 0.707107f},    // sin(pi/4)
+    {Ease::InSine, "InSine", 0.292893f},    // 1 - cos(pi/4)
+    {Ease::OutSine, "OutSine", 0.707107f},  // sin(pi/4)
     {Ease::InOutSine, "InOutSine", 0.5f},
     {Ease::InQuad, "InQuad", 0.25f},
     {Ease::OutQuad, "OutQuad", 0.75f},
@@ -32,14 +32,14 @@ const EaseCase kCases[] = {
     {Ease::InQuint, "InQuint", 0.03125f},
     {Ease::OutQuint, "OutQuint", 0.96875f},
     {Ease::InOutQuint, "InOutQuint", 0.5f},
-    {Ease::InExpo, "InExpo", 0.03125f},       // 2^-5
+    {Ease::InExpo, "InExpo", 0.03125f},  // 2^-5
     {Ease::OutExpo, "OutExpo", 0.96875f},
     {Ease::InOutExpo, "InOutExpo", 0.5f},
-    {Ease::InCirc, "InCirc", 0.133975f},      // 1 - sqrt(3/4)
+    {Ease::InCirc, "InCirc", 0.133975f},  // 1 - sqrt(3/4)
     {Ease::OutCirc, "OutCirc", 0.866025f},
     {Ease::InOutCirc, "InOutCirc", 0.5f},
-    {Ease::InBack, "InBack", -0.0876975f},    // dips below 0 before it runs
-    {Ease::OutBack, "OutBack", 1.0876975f},   // overshoots 1
+    {Ease::InBack, "InBack", -0.0876975f},   // dips below 0 before it runs
+    {Ease::OutBack, "OutBack", 1.0876975f},  // overshoots 1
     {Ease::InOutBack, "InOutBack", 0.5f},
     {Ease::InElastic, "InElastic", -0.015625f},
     {Ease::OutElastic, "OutElastic", 1.015625f},

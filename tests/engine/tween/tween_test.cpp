@@ -1,8 +1,8 @@
 // Tween timing, clocks, loops, sequences, tags, callbacks and lifetimes.
 #include <vector>
 
-#include "tests/support/runtime_fixture.h"
 #include "engine/tween/tweens.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(TweenTest, DelayedTweenCapturesItsStartWhenItStarts) {
   runtime.Step(0.25f);
   EXPECT_FLOAT_EQ(X(), 0.0f);
   object->GetTransform().SetLocalPosition({4.0f, 0.0f, 0.0f});  // moved by game code during the delay
-  Frames(3, 0.25f);  // 1.0 s: half-way through, from 4 towards 10
+  Frames(3, 0.25f);                                             // 1.0 s: half-way through, from 4 towards 10
   EXPECT_NEAR(X(), 7.0f, 1e-4f);
 }
 
@@ -220,8 +220,10 @@ TEST_F(TweenTest, PopInSequenceStartedLastOverridesDirectScales) {
   Tweens::Scale(object, 0.8f, 0.15f).SetRealTime(true);
   Tweens::Scale(object, 1.0f, 0.1f).SetRealTime(true);
   auto& seq = Tweens::Sequence();
-  seq.Append(Tweens::Scale(object, 1.5f, 0.1f)).Append(Tweens::Scale(object, 0.8f, 0.12f))
-      .Append(Tweens::Scale(object, 1.0f, 0.1f)).SetRealTime(true);
+  seq.Append(Tweens::Scale(object, 1.5f, 0.1f))
+      .Append(Tweens::Scale(object, 0.8f, 0.12f))
+      .Append(Tweens::Scale(object, 1.0f, 0.1f))
+      .SetRealTime(true);
   runtime.Time().timeScale = 0.0f;
 
   Frames(2, 0.05f);
@@ -235,7 +237,8 @@ TEST_F(TweenTest, CountersRoundAndValuesFollowTheirLink) {
   std::vector<int> counts;
   Tweens::Counter(0, 100, 1.0f, [&](int v) { counts.push_back(v); }).SetEase(Ease::Linear);
   float value = 0.0f;
-  Tweens::Value(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }, object);
+  Tweens::Value(
+      0.0f, 1.0f, 1.0f, [&](float v) { value = v; }, object);
   Frames(3, 0.3f);
   EXPECT_EQ(counts, (std::vector<int>{30, 60, 90}));
   runtime.DestroyImmediate(object);

@@ -1,11 +1,11 @@
 // Tweens of interface widgets: anchored positions, alphas, colours, bars.
-#include "tests/support/runtime_fixture.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // The draw list: drawing order, fills, group alpha, and what is left out.
+#include "engine/ui/draw_list.h"
+
 #include <variant>
 
 #include "engine/runtime/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/draw_list.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/support/ui_fixture.h"

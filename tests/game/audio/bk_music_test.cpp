@@ -83,11 +83,11 @@ TEST_F(BKMusicSounds, EachSoundIsAThrowAwayObjectAtTheStoredSoundVolume) {
 
 TEST_F(BKMusicSounds, OverlappingSoundsEachGoAfterTheirOwnTime) {
   BKMusic* player = MakePlayer();
-  player->PlaySound("Sounds/Button");          // at 0.0, gone at 1.0
-  player->PlaySound("Sounds/Button", 2.0f);    // at 0.0, gone at 2.0
+  player->PlaySound("Sounds/Button");        // at 0.0, gone at 1.0
+  player->PlaySound("Sounds/Button", 2.0f);  // at 0.0, gone at 2.0
   RunFor(0.5f);
-  player->PlaySound("Sounds/Button");          // at 0.5, gone at 1.5
-  player->PlaySound("Sounds/Button", 0.25f);   // at 0.5, gone at 0.75
+  player->PlaySound("Sounds/Button");         // at 0.5, gone at 1.5
+  player->PlaySound("Sounds/Button", 0.25f);  // at 0.5, gone at 0.75
   EXPECT_EQ(TempSounds().size(), 4u);
   RunFor(0.3f);  // 0.8
   EXPECT_EQ(TempSounds().size(), 3u);

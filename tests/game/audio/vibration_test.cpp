@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/recording_haptics.h"
 #include "engine/runtime/log.h"
+#include "tests/support/recording_haptics.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // Canvas match and camera size against the reference resolution.
+#include "game/bridge/canvas_adjustment.h"
+
 #include <gtest/gtest.h>
 
-#include "game/bridge/canvas_adjustment.h"
-#include "tests/support/bridge_fixture.h"
 #include "engine/input/screen.h"
 #include "engine/ui/canvas.h"
+#include "tests/support/bridge_fixture.h"
 
 namespace {
 
@@ -14,11 +15,10 @@ TEST(CanvasMatch, NarrowerScreensScaleWithTheWidth) {
     std::optional<float> match;
   };
   const Case cases[] = {
-      {{1080, 2400}, {1080, 1920}, 0.0f},  // 0.45 < 0.5625: a tall phone
-      {{1080, 1920}, {1080, 1920}, 1.0f},  // equal ratios match the height
-      {{1536, 2048}, {1080, 1920}, 1.0f},  // a tablet
-      {{1080, 0}, {1080, 1920}, std::nullopt},
-      {{1080, 1920}, {0, 0}, std::nullopt},  // no reference set in the scene
+      {{1080, 2400}, {1080, 1920}, 0.0f},                                             // 0.45 < 0.5625: a tall phone
+      {{1080, 1920}, {1080, 1920}, 1.0f},                                             // equal ratios match the height
+      {{1536, 2048}, {1080, 1920}, 1.0f},                                             // a tablet
+      {{1080, 0}, {1080, 1920}, std::nullopt}, {{1080, 1920}, {0, 0}, std::nullopt},  // no reference set in the scene
       {{-5, 10}, {1080, 1920}, std::nullopt},
   };
   for (const Case& c : cases)
@@ -51,7 +51,8 @@ TEST_F(AdjustCanvasTest, TheMessageTextGivesTheScreenSize) {
   EXPECT_EQ(scaler->matchWidthOrHeight, 0.0f);
   EXPECT_EQ(loose->matchWidthOrHeight, 0.5f) << "only scalers of a canvas are adjusted";
   EXPECT_TRUE(log.Contains("Canvas ReferenceResolution: (1080.0, 1920.0)"));
-  for (const char* bad : {"1080", "1080x2400", "a_b", "1080_", "99999999999_2", "1080_0"}) Send("AdjustCanvasScalers", bad);
+  for (const char* bad : {"1080", "1080x2400", "a_b", "1080_", "99999999999_2", "1080_0"})
+    Send("AdjustCanvasScalers", bad);
   EXPECT_EQ(receiver->CanvasMatchWeight(), 0.0f) << "unreadable sizes change nothing";
 }
 

@@ -263,15 +263,22 @@ class RecordingViews : public engine::Component,
 
 TEST_F(ClientIdeMessageTest, MessagesReachTheViewsOfTheScene) {
   auto* views = engine::CreateObject("views")->AddComponent<RecordingViews>();
-  for (const auto& [method, argument] : std::vector<std::pair<std::string, std::string>>{
-           {"callAcceptOperate", "Lucky bag rain"}, {"callNaviteData", "{}"}, {"callIconNaviteData", "{}"},
-           {"hideNavite", "ignored"}, {"hideIconNavite", ""}, {"IconSetActive", "true"}, {"IconSetActive", "TRUE"},
-           {"abMask", "m"}, {"callSHowPP", "jump"}, {"callSHowPP", "Jump"}})
+  for (const auto& [method, argument] :
+       std::vector<std::pair<std::string, std::string>>{{"callAcceptOperate", "Lucky bag rain"},
+                                                        {"callNaviteData", "{}"},
+                                                        {"callIconNaviteData", "{}"},
+                                                        {"hideNavite", "ignored"},
+                                                        {"hideIconNavite", ""},
+                                                        {"IconSetActive", "true"},
+                                                        {"IconSetActive", "TRUE"},
+                                                        {"abMask", "m"},
+                                                        {"callSHowPP", "jump"},
+                                                        {"callSHowPP", "Jump"}})
     host.Inject(method, argument);
   Frames(1);
-  EXPECT_EQ(views->seen, (std::vector<std::string>{"operate Lucky bag rain", "native {}", "icon {}", "hide native",
-                                                   "hide icon", "group on", "group off", "mask m", "open game",
-                                                   "privacy scene"}));
+  EXPECT_EQ(views->seen,
+            (std::vector<std::string>{"operate Lucky bag rain", "native {}", "icon {}", "hide native", "hide icon",
+                                      "group on", "group off", "mask m", "open game", "privacy scene"}));
   EXPECT_TRUE(log.Contains("接受到调用命令================>"));
 }
 

@@ -1,10 +1,11 @@
 // Outgoing calls: names, test forms, parameters, log lines and where each
 // callback waits for its reply.
+#include "game/bridge/client_ide_system.h"
+
 #include <gtest/gtest.h>
 
 #include "game/bridge/ad_show.h"
 #include "game/bridge/client_ide.h"
-#include "game/bridge/client_ide_system.h"
 #include "tests/support/bridge_fixture.h"
 
 namespace {
@@ -21,15 +22,18 @@ TEST_F(ClientIdeSystemTest, TestFlagSendsTheTestVideoFormAndKeepsTheCallback) {
   bool answered = false;
   ClientIdeSystem::Control("ADShowVideo", "Coins", true, BoolCallback([&](bool) { answered = true; }));
   EXPECT_EQ(host.calls, (std::vector<HostCall>{{"TestADShowVideo", "Coins"}}));
-  EXPECT_TRUE(log.Contains("<color=#005aff> ============== Cell: TestADShowVideo , parame: Coins ============ </color>"));
+  EXPECT_TRUE(
+      log.Contains("<color=#005aff> ============== Cell: TestADShowVideo , parame: Coins ============ </color>"));
   EXPECT_TRUE(static_cast<bool>(receiver->Action));
   EXPECT_FALSE(answered);
 }
 
 TEST_F(ClientIdeSystemTest, TwoVideoRequestsAndOneReplyReachOnlyTheSecondCaller) {
   std::vector<std::string> answers;
-  ClientIdeSystem::Control("ADShowVideo", "Coins", true, BoolCallback([&](bool ok) { answers.push_back("first " + std::to_string(ok)); }));
-  ClientIdeSystem::Control("ADShowVideo", "Brawns", true, BoolCallback([&](bool ok) { answers.push_back("second " + std::to_string(ok)); }));
+  ClientIdeSystem::Control("ADShowVideo", "Coins", true,
+                           BoolCallback([&](bool ok) { answers.push_back("first " + std::to_string(ok)); }));
+  ClientIdeSystem::Control("ADShowVideo", "Brawns", true,
+                           BoolCallback([&](bool ok) { answers.push_back("second " + std::to_string(ok)); }));
   Send("callMsg", "Brawns");
   Send("callMsg", "Brawns");
   EXPECT_EQ(answers, (std::vector<std::string>{"second 1"}));
@@ -81,7 +85,8 @@ TEST_F(ClientIdeSystemTest, EachOverloadSendsTheRightNameAndParameter) {
                             {"OpenMusic", "bgm_false_0_0"},
                         }));
   EXPECT_TRUE(log.Contains("<color=#fbff11> ============== Cell: CustomizeImg , parame: 2 ============ </color>"));
-  EXPECT_TRUE(log.Contains("<color=#fbff00> ============== Cell: YinSiZhengCeVal , parame: 隐私政策内容 ============ </color>"));
+  EXPECT_TRUE(log.Contains(
+      "<color=#fbff00> ============== Cell: YinSiZhengCeVal , parame: 隐私政策内容 ============ </color>"));
   EXPECT_EQ(receiver->ActionIMG.size(), 1u);
   EXPECT_TRUE(static_cast<bool>(receiver->ActionString));
 }
@@ -91,8 +96,13 @@ TEST_F(ClientIdeSystemTest, AudioFloatsUseTheShortGeneralForm) {
     float value;
     const char* text;
   };
-  const Case cases[] = {{0.0f, "0"}, {-0.0f, "0"}, {2.0f, "2"}, {0.1f, "0.1"}, {1234567.0f, "1234567"},
-                        {12345678.0f, "1.234568E+07"}, {0.00001f, "1E-05"}};
+  const Case cases[] = {{0.0f, "0"},
+                        {-0.0f, "0"},
+                        {2.0f, "2"},
+                        {0.1f, "0.1"},
+                        {1234567.0f, "1234567"},
+                        {12345678.0f, "1.234568E+07"},
+                        {0.00001f, "1E-05"}};
   for (const Case& c : cases)
     EXPECT_EQ(ClientIdeSystem::AudioParameter("r", true, c.value, 0.0f), std::string("r_true_") + c.text + "_0");
 }
@@ -100,7 +110,8 @@ TEST_F(ClientIdeSystemTest, AudioFloatsUseTheShortGeneralForm) {
 TEST_F(ClientIdeSystemTest, AMissingNativeMethodIsReportedToTheCallerAndTheCallbackStays) {
   host.MissingMethod("TestADShowVideo");
   bool answer = false;
-  const auto result = ClientIdeSystem::Control("ADShowVideo", "Coins", true, BoolCallback([&](bool ok) { answer = ok; }));
+  const auto result =
+      ClientIdeSystem::Control("ADShowVideo", "Coins", true, BoolCallback([&](bool ok) { answer = ok; }));
   EXPECT_EQ(result, engine::HostCallResult::NoSuchMethod);
   Send("callMsg", "Coins");
   EXPECT_TRUE(answer) << "the callback was registered before the call failed";
@@ -110,7 +121,8 @@ TEST_F(ClientIdeSystemTest, WithoutAReceiverTheCallIsStillMade) {
   engine::Destroy(&receiver->Owner());
   Frames(1);
   host.calls.clear();
-  EXPECT_EQ(ClientIdeSystem::Control("onChannelInfo", ChannelCallback([](ChannelObj) {})), engine::HostCallResult::Done);
+  EXPECT_EQ(ClientIdeSystem::Control("onChannelInfo", ChannelCallback([](ChannelObj) {})),
+            engine::HostCallResult::Done);
   EXPECT_EQ(host.calls, (std::vector<HostCall>{{"onChannelInfo", ""}}));
   EXPECT_TRUE(log.Contains("no message receiver"));
 }
@@ -171,9 +183,9 @@ TEST(AdDayDiff, CountsCalendarDaysIgnoringTheTimeOfDay) {
     int32_t days;
   };
   const Case cases[] = {
-      {{2024, 3, 1, 23, 59, 0}, {2024, 3, 2, 0, 1, 0}, 1},   // two minutes, one calendar day
-      {{2024, 3, 2, 0, 0, 0}, {2024, 3, 2, 23, 59, 59}, 0},  // same day
-      {{2024, 3, 2, 8, 0, 0}, {2024, 3, 1, 9, 0, 0}, -1},    // end before start
+      {{2024, 3, 1, 23, 59, 0}, {2024, 3, 2, 0, 1, 0}, 1},     // two minutes, one calendar day
+      {{2024, 3, 2, 0, 0, 0}, {2024, 3, 2, 23, 59, 59}, 0},    // same day
+      {{2024, 3, 2, 8, 0, 0}, {2024, 3, 1, 9, 0, 0}, -1},      // end before start
       {{2023, 12, 31, 12, 0, 0}, {2024, 3, 1, 12, 0, 0}, 61},  // across a leap February
   };
   for (const Case& c : cases) EXPECT_EQ(AdShow::AdDayDiff(c.start, c.end), c.days);

@@ -2,10 +2,10 @@
 // every reply that must be refused without losing the request.
 #include <gtest/gtest.h>
 
-#include "game/bridge/client_ide_system.h"
-#include "tests/support/bridge_fixture.h"
 #include "engine/image/base64.h"
 #include "engine/image/picture.h"
+#include "game/bridge/client_ide_system.h"
+#include "tests/support/bridge_fixture.h"
 #include "tests/support/picture_fixture.h"
 
 namespace {
@@ -38,7 +38,8 @@ TEST(DecodePicture, PngAndJpegDecodeAndOversizedHeadersAreRefusedFirst) {
   EXPECT_EQ(engine::DecodePicture(picturefixture::PngClaiming(4096, 4096), "test").status,
             engine::PictureStatus::NotAPicture)
       << "at the limit the header is accepted; the missing pixels then fail";
-  EXPECT_EQ(engine::DecodePicture(picturefixture::PngClaiming(4097, 16), "huge").status, engine::PictureStatus::TooLarge);
+  EXPECT_EQ(engine::DecodePicture(picturefixture::PngClaiming(4097, 16), "huge").status,
+            engine::PictureStatus::TooLarge);
   EXPECT_EQ(engine::DecodePicture(picturefixture::PngClaiming(10000, 10000), "huge").status,
             engine::PictureStatus::TooLarge);
   EXPECT_NE(engine::DecodePicture(picturefixture::PngClaiming(0x7fffffff, 0x7fffffff), "huge").status,
@@ -63,9 +64,10 @@ class CustomImageTest : public BridgeTest {
 
   // Requests an image; `into` gets the answer's sprite name, "none" for a null sprite.
   void Request(int index, std::vector<std::string>& into) {
-    ClientIdeSystem::Control("CustomizeImg", index, ImageCallback([&into](engine::SpriteRef s) {
-      into.push_back(s ? s->name + " " + std::to_string(s->texture ? s->texture->width : 0) : "none");
-    }));
+    ClientIdeSystem::Control(
+        "CustomizeImg", index, ImageCallback([&into](engine::SpriteRef s) {
+          into.push_back(s ? s->name + " " + std::to_string(s->texture ? s->texture->width : 0) : "none");
+        }));
   }
 
   static std::string Reply(int index, const std::vector<uint8_t>& picture) {
@@ -95,13 +97,13 @@ TEST_F(CustomImageTest, UnreadableRepliesLeaveTheRequestPending) {
   std::vector<std::string> answers;
   Request(1, answers);
   const std::string cases[] = {
-      "1",                       // no separator
-      "1_Vmr",                   // not the separator
-      "x_Vmr_",                  // index that is no number
-      "99999999999_Vmr_",        // index beyond int32
-      "1_Vmr_not base64!",       // image text that is not Base64
-      "0_Vmr_",                  // default index below 1
-      "4_Vmr_",                  // default index past the list
+      "1",                  // no separator
+      "1_Vmr",              // not the separator
+      "x_Vmr_",             // index that is no number
+      "99999999999_Vmr_",   // index beyond int32
+      "1_Vmr_not base64!",  // image text that is not Base64
+      "0_Vmr_",             // default index below 1
+      "4_Vmr_",             // default index past the list
       "-1_Vmr_",
   };
   for (const std::string& reply : cases) {

@@ -2,10 +2,10 @@
 // video answered both ways, operate events and the bundled channel file.
 #include <gtest/gtest.h>
 
+#include "engine/platform/host_desktop.h"
 #include "game/bridge/client_ide_message.h"
 #include "game/bridge/client_ide_system.h"
 #include "game/bridge/native_views.h"
-#include "engine/platform/host_desktop.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {

@@ -17,8 +17,10 @@ class BallLandingTest : public testsupport::RingSceneTest {};
 TEST_F(BallLandingTest, LandingOnTwoPiecesAtOnceJumpsAndSplatsTwiceButSoundsOnce) {
   Ball* ball = MakeBall(1.2f);
   // The seam between two pieces lies straight under the ball.
-  MakeRing("Seam", 0.0f, {{PieceKind::Safe, 90.0f}, {PieceKind::Safe, 120.0f}})->Owner().GetTransform().SetRotation(
-      engine::QuatFromEuler({0.0f, -15.0f, 0.0f}));
+  MakeRing("Seam", 0.0f, {{PieceKind::Safe, 90.0f}, {PieceKind::Safe, 120.0f}})
+      ->Owner()
+      .GetTransform()
+      .SetRotation(engine::QuatFromEuler({0.0f, -15.0f, 0.0f}));
   engine::ParticleSystem* burst = ball->_splatEffect.Get();
   ASSERT_NE(burst, nullptr);
 

@@ -47,7 +47,8 @@ TEST_F(BallPowerTest, PowerModeStartsWhenTheFallReachesTheLimit) {
 
 TEST_F(BallPowerTest, ASmashedRingBreaksOnceAndItsPiecesTakeTheSkin) {
   Ball* ball = MakeBall(3.0f);
-  GroundSet* ring = MakeRing("Smash", 0.0f, {{PieceKind::Safe, 60.0f}, {PieceKind::Safe, 90.0f}, {PieceKind::Danger, 120.0f}});
+  GroundSet* ring =
+      MakeRing("Smash", 0.0f, {{PieceKind::Safe, 60.0f}, {PieceKind::Safe, 90.0f}, {PieceKind::Danger, 120.0f}});
   EventLog<int> reports(GroundSet::OnPieceDestroyed);
   Frame();
   auto skin = std::make_shared<engine::Material>(engine::ShaderKind::Lit, engine::Color{0.9f, 0.2f, 0.4f, 1.0f});

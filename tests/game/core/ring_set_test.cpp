@@ -1,9 +1,9 @@
 // Ring sets, danger pieces and the finish on real physics: the points a ring
 // is worth, when the pass check breaks it, the colours its pieces keep, and
 // what only the ball may trigger.
+#include "engine/physics/sphere_collider.h"
 #include "game/core/finish_set.h"
 #include "game/core/game_data.h"
-#include "engine/physics/sphere_collider.h"
 #include "tests/support/ring_scene_fixture.h"
 
 namespace {

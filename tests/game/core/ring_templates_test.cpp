@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/box_collider.h"
 #include "game/core/obstacle.h"
 #include "game/core/obstacle_variant_data.h"
 #include "game/core/piece.h"
 #include "game/core/ring_piece_shape.h"
-#include "engine/physics/box_collider.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // a bare tower (no rows), 1000 px wide screen, 100 degrees per screen width.
 #include <cmath>
 
-#include "game/core/ball.h"
-#include "game/core/rotator.h"
-#include "game/core/rotator_input.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/input/touch_script.h"
+#include "game/core/ball.h"
+#include "game/core/rotator.h"
+#include "game/core/rotator_input.h"
 #include "tests/support/event_log.h"
 #include "tests/support/runtime_fixture.h"
 

@@ -18,9 +18,8 @@ TEST_F(TowerGenerationTest, TierTableSetsRowsAndPool) {
     size_t poolSize;  // six templates per list
   };
   // Boundaries of every tier, plus a level far beyond the last.
-  const Row rows[] = {{1, 20, 6},  {3, 20, 6},  {4, 25, 6},  {5, 25, 6},  {6, 25, 12},
-                      {10, 25, 12}, {11, 30, 12}, {20, 30, 12}, {21, 40, 18}, {40, 40, 18},
-                      {41, 50, 18}, {500, 50, 18}, {0, 20, 6}};
+  const Row rows[] = {{1, 20, 6},   {3, 20, 6},   {4, 25, 6},   {5, 25, 6},   {6, 25, 12},   {10, 25, 12}, {11, 30, 12},
+                      {20, 30, 12}, {21, 40, 18}, {40, 40, 18}, {41, 50, 18}, {500, 50, 18}, {0, 20, 6}};
   for (const Row& row : rows) {
     LoadLevel(row.level);
     Rotator* tower = Tower();

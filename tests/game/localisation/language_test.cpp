@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/image/sprite.h"
+#include "engine/platform/host_scripted.h"
+#include "engine/ui/text.h"
 #include "game/localisation/device_language.h"
 #include "game/localisation/language_image_component.h"
 #include "game/localisation/language_manager.h"
 #include "game/localisation/language_text_component.h"
-#include "engine/platform/host_scripted.h"
 #include "tests/support/runtime_fixture.h"
-#include "engine/ui/text.h"
 
 namespace {
 
@@ -19,13 +19,20 @@ TEST(DeviceLanguage, ChineseInAnyScriptOrRegionAndNothingElse) {
     Language expected;
   };
   const Case cases[] = {
-      {"zh", Language::Chinese},          {"zh_CN", Language::Chinese},
-      {"zh_TW", Language::Chinese},       {"zh_HK", Language::Chinese},        // traditional
-      {"zh_CN.UTF-8", Language::Chinese}, {"zh-Hant", Language::Chinese},     // desktop and BCP 47 forms
-      {"zh_CN_#Hans", Language::Chinese}, {"ZH_cn", Language::Chinese},       // phone form, any case
-      {"ja_JP", Language::English},       {"ko_KR", Language::English},
-      {"en_US", Language::English},       {"zha", Language::English},         // Zhuang, not Chinese
-      {"", Language::English},            {"C", Language::English},
+      {"zh", Language::Chinese},
+      {"zh_CN", Language::Chinese},
+      {"zh_TW", Language::Chinese},
+      {"zh_HK", Language::Chinese},  // traditional
+      {"zh_CN.UTF-8", Language::Chinese},
+      {"zh-Hant", Language::Chinese},  // desktop and BCP 47 forms
+      {"zh_CN_#Hans", Language::Chinese},
+      {"ZH_cn", Language::Chinese},  // phone form, any case
+      {"ja_JP", Language::English},
+      {"ko_KR", Language::English},
+      {"en_US", Language::English},
+      {"zha", Language::English},  // Zhuang, not Chinese
+      {"", Language::English},
+      {"C", Language::English},
   };
   for (const Case& c : cases) EXPECT_EQ(LanguageOfLocale(c.locale), c.expected) << c.locale;
 }

@@ -1,6 +1,7 @@
 // The camera follower: the smoothing step itself, and a camera that eases
 // down after the ball's lowest point and never rises with its bounces.
 #include "game/manager/camera_follow.h"
+
 #include "tests/support/runtime_fixture.h"
 
 namespace {
@@ -16,7 +17,8 @@ TEST(SmoothDampTest, CriticallyDampedStepAndNoOvershoot) {
       {"from rest, 10 units away", 0.0f, 10.0f, 0.0f, 0.45f, 0.036214f, 3.614979f},
       {"already there", 4.0f, 4.0f, 0.0f, 0.45f, 4.0f, 0.0f},
       {"moving so fast it would pass the target: stops on it", 9.99f, 10.0f, 100.0f, 0.45f, 10.0f, 0.0f},
-      {"a smoothing time of 0 counts as 0.0001: all but there in one step", 0.0f, -5.0f, 0.0f, 0.0f, -4.999867f, -2.645992f},
+      {"a smoothing time of 0 counts as 0.0001: all but there in one step", 0.0f, -5.0f, 0.0f, 0.0f, -4.999867f,
+       -2.645992f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -1,6 +1,7 @@
 // The game manager on the real game scene: the progress value against the
 // announced finish, and resuming play after a death.
 #include "game/manager/game_manager.h"
+
 #include "tests/support/event_log.h"
 #include "tests/support/level_fixture.h"
 

@@ -1,6 +1,7 @@
 // The score over a run of levels: broken rings add their points, the total
 // survives scene reloads, and the best score is kept under "HighScore".
 #include "game/manager/score_handler.h"
+
 #include "engine/store/settings.h"
 #include "tests/support/event_log.h"
 #include "tests/support/level_fixture.h"
@@ -50,10 +51,7 @@ TEST_F(ScoreHandlerTest, TheBestScoreIsWrittenOnlyWhenBeaten) {
   };
   const Case cases[] = {
       {-1, 0, 0, -1},  // equal to the default: no write
-      {30, 30, 30, 30},
-      {30, 31, 31, 31},
-      {30, 12, 30, 30},
-      {-1, 7, 7, 7},
+      {30, 30, 30, 30}, {30, 31, 31, 31}, {30, 12, 30, 30}, {-1, 7, 7, 7},
   };
   LoadLevel(1);
   auto* keeper = runtime.FindObjectOfType<ScoreHandler>();

@@ -2,10 +2,10 @@
 // the background picture and its buttons.
 #include <gtest/gtest.h>
 
+#include "engine/store/settings.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/progress/brawn_manager.h"
-#include "engine/store/settings.h"
 #include "tests/support/ui_flow_fixture.h"
 
 namespace {

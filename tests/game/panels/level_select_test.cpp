@@ -1,13 +1,13 @@
 // The level select and the unlock offer, driven by taps.
 #include <gtest/gtest.h>
 
+#include "engine/store/settings.h"
+#include "engine/ui/button.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/progress/brawn_manager.h"
-#include "engine/store/settings.h"
 #include "tests/support/ui_flow_fixture.h"
-#include "engine/ui/button.h"
 
 namespace {
 

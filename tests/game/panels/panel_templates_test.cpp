@@ -2,6 +2,10 @@
 // and fits both phone shapes: each button lies fully on screen.
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
+#include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/load_panel.h"
 #include "game/panels/lost_panel.h"
@@ -10,14 +14,10 @@
 #include "game/panels/start_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/panels/win_panel.h"
-#include "game/panels/game_panel.h"
-#include "tests/support/ui_panel_fixture.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "game/ui/msg_panel.h"
-#include "engine/ui/screen.h"
 #include "game/ui/tips_panel.h"
 #include "game/ui/ui_manager.h"
+#include "tests/support/ui_panel_fixture.h"
 
 namespace {
 

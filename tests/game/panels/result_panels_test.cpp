@@ -1,13 +1,13 @@
 // The win, lost and pause panels as the run shows them, driven by taps.
 #include <gtest/gtest.h>
 
+#include "engine/store/settings.h"
+#include "game/panels/game_panel.h"
 #include "game/panels/lost_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/pause_panel.h"
 #include "game/panels/win_panel.h"
 #include "game/progress/brawn_manager.h"
-#include "game/panels/game_panel.h"
-#include "engine/store/settings.h"
 #include "tests/support/ui_flow_fixture.h"
 
 namespace {
@@ -21,7 +21,8 @@ class ResultPanelsTest : public testsupport::FlowTest {
     BrawnManager::Instance().SetBrawns(brawns);
     BrawnManager::Instance().SetGetBrawnsTime(StampSecondsAgo(0));
   }
-  template <typename T> T& ShowAndSettle() {
+  template <typename T>
+  T& ShowAndSettle() {
     T* panel = UIManager::Instance().ShowPanel<T>();
     Frames(30);
     return *panel;

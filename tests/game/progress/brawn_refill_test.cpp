@@ -1,8 +1,8 @@
 // Brawns come back by time: one per whole 300 s since the stamp, only while
 // the result stays at or below the ceiling, and every due check restarts the
 // stamp.
-#include "tests/support/brawn_manager_fixture.h"
 #include "engine/runtime/log.h"
+#include "tests/support/brawn_manager_fixture.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST_F(BrawnManagerTest, AddBrawnByTimeIsAllOrNothing) {
 }
 
 TEST_F(BrawnManagerTest, UnreadableStampCountsFromNowAndIsReportedOnce) {
-  const char* badStamps[] = {"garbage", "", "2024/13/01 00:00:00", "5/17/2024 12:00:00 PM", "2024/05/17 11:00:00 extra"};
+  const char* badStamps[] = {"garbage", "", "2024/13/01 00:00:00", "5/17/2024 12:00:00 PM",
+                             "2024/05/17 11:00:00 extra"};
   for (const char* bad : badStamps) {
     SCOPED_TRACE(bad);
     BrawnManager::ResetInstance();

@@ -3,16 +3,16 @@
 // hint swings.
 #include <gtest/gtest.h>
 
-#include "game/localisation/language_manager.h"
-#include "game/progress/brawn_manager.h"
 #include "engine/render/material.h"
+#include "game/localisation/language_manager.h"
 #include "game/panels/game_panel.h"
+#include "game/progress/brawn_manager.h"
 #include "game/scenes/game_scene.h"
-#include "game/ui/hand_ping_pong.h"
-#include "game/ui/ping_pong.h"
 #include "game/scenes/random_skybox_color.h"
-#include "tests/support/ui_flow_fixture.h"
+#include "game/ui/hand_ping_pong.h"
 #include "game/ui/msg_panel.h"
+#include "game/ui/ping_pong.h"
+#include "tests/support/ui_flow_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The ball's skin in the game scene: the stored skin number picks the
 // material, and the ball colours itself from it on its own first frame.
-#include "game/scenes/game_scene.h"
 #include "engine/store/settings.h"
+#include "game/scenes/game_scene.h"
 #include "tests/support/level_fixture.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // and the safe margin from the channel information.
 #include <gtest/gtest.h>
 
-#include "tests/support/ui_panel_fixture.h"
-#include "tests/support/ui_probe_panel.h"
 #include "engine/tween/tweens.h"
 #include "game/ui/button_anime.h"
 #include "game/ui/ui_manager.h"
+#include "tests/support/ui_panel_fixture.h"
+#include "tests/support/ui_probe_panel.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The panel manager: one panel per class under the shared canvas, created
 // on demand, hidden through its exit and destroyed exactly once.
+#include "game/ui/ui_manager.h"
+
 #include <gtest/gtest.h>
 
+#include "engine/tween/tweens.h"
 #include "tests/support/ui_panel_fixture.h"
 #include "tests/support/ui_probe_panel.h"
-#include "engine/tween/tweens.h"
-#include "game/ui/ui_manager.h"
 
 namespace {
 
