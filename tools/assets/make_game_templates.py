@@ -11,6 +11,11 @@ rather than ten, and when it breaks, four or five bodies fly off instead of
 ten, each a chunk of the ring. Run it again after changing a pattern:
 
     python3 tools/assets/make_game_templates.py
+
+JSON has no comments, and the loader reports a field a material or data
+asset does not have, so the files carry no mark of their own:
+assets/GENERATED lists every one of them, and tools/check_generated.sh
+fails when a checked-in copy is stale.
 """
 import json
 import math

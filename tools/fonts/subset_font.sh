@@ -7,6 +7,8 @@
 #
 # Needs Debian's fonts-noto-cjk and fonttools (tools/setup.sh installs both).
 # pyftsubset runs under /usr/bin/python3: another python3 on PATH may lack fontTools.
+# Its two outputs are listed in assets/GENERATED (tools/check_generated.sh
+# fails when the checked-in copies are stale).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,6 +16,7 @@ root=$(cd "$here/../.." && pwd)
 source_font=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
 face=2  # Noto Sans CJK SC within the collection
 out="$root/assets/Fonts/UI.otf"
+mkdir -p "$(dirname "$out")"
 
 text=$(mktemp)
 trap 'rm -f "$text"' EXIT

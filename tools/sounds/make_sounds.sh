@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the game's sounds with sox, from nothing but this script, into
 # assets/Sounds/. Run it again after changing a sound; the files come out
-# byte for byte the same every time.
+# byte for byte the same every time. The files are listed in
+# assets/GENERATED (tools/check_generated.sh fails when the checked-in
+# copies are stale).
 #
 #   bash tools/sounds/make_sounds.sh [output folder]
 set -euo pipefail
