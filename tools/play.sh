@@ -3,9 +3,9 @@
 # game (see README: --data-dir, --headless, ...).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tools/lib/builds.sh"
 bash "$root/tools/setup.sh"
 
-build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPINDROP_TESTS=OFF >/dev/null
-cmake --build "$build" --target spindrop
-exec "$build/app/spindrop" "$@"
+configure_release_build "$root"
+cmake --build "$root/build/release" --target spindrop
+exec "$root/build/release/app/spindrop" "$@"

@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Builds the sanitizer configuration and runs every test. Extra arguments
-# go to ctest (for example: tools/test.sh -R Routine).
+# Builds the sanitizer configuration (clang, AddressSanitizer + UBSan) and
+# runs every test. Extra arguments go to ctest (for example:
+# tools/test.sh -R Routine).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tools/lib/builds.sh"
 bash "$root/tools/setup.sh"
 
-build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPINDROP_SANITIZE=ON -DSPINDROP_TESTS=ON >/dev/null
-cmake --build "$build"
+configure_test_build "$root"
+cmake --build "$root/build/test"
 
-# No window, no sound card: tests use the null renderer and the dummy audio driver.
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export_headless_env
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-jobs=$(nproc)
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+ctest --test-dir "$root/build/test" --output-on-failure -j "$(nproc)" "$@"

@@ -6,17 +6,17 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<AudioBackend>& Installed() {
+std::unique_ptr<AudioBackend>& AudioBackendSlot() {
   static std::unique_ptr<AudioBackend> installed = std::make_unique<SilentAudioBackend>();
   return installed;
 }
 }  // namespace
 
-AudioBackend& Audio() { return *Installed(); }
+AudioBackend& Audio() { return *AudioBackendSlot(); }
 
 void InstallAudio(std::unique_ptr<AudioBackend> backend) {
-  Installed() = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
-  Installed()->SetListenerVolume(AudioListener::Volume());
+  AudioBackendSlot() = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+  AudioBackendSlot()->SetListenerVolume(AudioListener::Volume());
 }
 
 }  // namespace engine

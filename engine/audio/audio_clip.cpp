@@ -13,7 +13,7 @@ namespace {
 
 // Misses are cached too (as null) so that a sound played on every button
 // click reports a missing file once, not on every click.
-std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
+std::map<std::string, AudioClipPtr, std::less<>>& LoadedClips() {
   static std::map<std::string, AudioClipPtr, std::less<>> cache;
   return cache;
 }
@@ -48,14 +48,14 @@ std::string AudioClip::Name() const {
 }
 
 AudioClipPtr AudioClip::Load(std::string_view resourcePath) {
-  auto& cache = Cache();
+  auto& cache = LoadedClips();
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
   AudioClipPtr clip = LoadUncached(resourcePath);
   cache.emplace(std::string(resourcePath), clip);
   return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() { LoadedClips().clear(); }
 
 bool FieldCodec<AudioClipPtr>::Read(const nlohmann::json& v, AudioClipPtr& out, LoadContext&) {
   if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {

@@ -21,17 +21,17 @@ class LoggingHaptics final : public Haptics {
   void Cancel() override { LogInfo("haptics", "cancel"); }
 };
 
-std::unique_ptr<Haptics>& Installed() {
+std::unique_ptr<Haptics>& HapticsSlot() {
   static std::unique_ptr<Haptics> installed = std::make_unique<LoggingHaptics>();
   return installed;
 }
 
 }  // namespace
 
-Haptics& InstalledHaptics() { return *Installed(); }
+Haptics& InstalledHaptics() { return *HapticsSlot(); }
 
 void InstallHaptics(std::unique_ptr<Haptics> haptics) {
-  Installed() = haptics ? std::move(haptics) : std::make_unique<LoggingHaptics>();
+  HapticsSlot() = haptics ? std::move(haptics) : std::make_unique<LoggingHaptics>();
 }
 
 }  // namespace engine

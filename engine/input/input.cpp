@@ -29,7 +29,7 @@ struct InputState {
   bool backKeyDown = false;
 };
 
-InputState& State() {
+InputState& Inputs() {
   static InputState state;
   return state;
 }
@@ -45,7 +45,7 @@ const char* EventName(TouchTracker::EventKind kind) {
 }
 
 void Feed(TouchTracker::EventKind kind, int fingerId, Vec2 position) {
-  if (State().tracker.Push(kind, fingerId, position)) return;
+  if (Inputs().tracker.Push(kind, fingerId, position)) return;
   const bool wasDown = kind != TouchTracker::EventKind::Down;
   LogWarning("input", std::string("dropped touch ") + EventName(kind) + " for finger " + std::to_string(fingerId) +
                           (wasDown ? ", which is not down" : ", which is already down"));
@@ -63,20 +63,20 @@ void PlayScriptFrames(InputState& s) {
 
 }  // namespace
 
-int Input::TouchCount() { return static_cast<int>(State().tracker.Touches().size()); }
+int Input::TouchCount() { return static_cast<int>(Inputs().tracker.Touches().size()); }
 
 Touch Input::GetTouch(int index) {
-  const auto& touches = State().tracker.Touches();
+  const auto& touches = Inputs().tracker.Touches();
   assert(index >= 0 && index < static_cast<int>(touches.size()) && "GetTouch index out of range; check TouchCount()");
   return touches[static_cast<size_t>(index)];
 }
 
-Vec2 Input::PointerPosition() { return State().pointer; }
+Vec2 Input::PointerPosition() { return Inputs().pointer; }
 
-bool Input::BackKeyDown() { return State().backKeyDown; }
+bool Input::BackKeyDown() { return Inputs().backKeyDown; }
 
 void Input::BeginFrame() {
-  InputState& s = State();
+  InputState& s = Inputs();
   PlayScriptFrames(s);
   s.tracker.Advance();
   const auto& touches = s.tracker.Touches();
@@ -92,7 +92,7 @@ void Input::FeedTouchUp(int fingerId, Vec2 position) { Feed(TouchTracker::EventK
 void Input::FeedTouchCancel(int fingerId) { Feed(TouchTracker::EventKind::Cancel, fingerId, Vec2(0.0f)); }
 
 void Input::FeedMouseButton(bool down, Vec2 position) {
-  InputState& s = State();
+  InputState& s = Inputs();
   // A press outside the window that is released inside (or the reverse)
   // reaches us as a lone edge; it is not a touch.
   if (down == s.mouseDown) return;
@@ -101,20 +101,20 @@ void Input::FeedMouseButton(bool down, Vec2 position) {
 }
 
 void Input::FeedMouseMove(Vec2 position) {
-  InputState& s = State();
+  InputState& s = Inputs();
   if (s.mouseDown) Feed(TouchTracker::EventKind::Move, kMouseFingerId, position);
   else s.pendingMousePosition = position;
 }
 
-void Input::FeedBackKey() { State().backKeyPending = true; }
+void Input::FeedBackKey() { Inputs().backKeyPending = true; }
 
 void Input::Play(TouchScript script) {
   if (script.Frames().empty()) return;
-  State().scripts.push_back({std::move(script), 0});
+  Inputs().scripts.push_back({std::move(script), 0});
 }
 
-bool Input::IsPlayingScripts() { return !State().scripts.empty(); }
+bool Input::IsPlayingScripts() { return !Inputs().scripts.empty(); }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() { Inputs() = InputState{}; }
 
 }  // namespace engine

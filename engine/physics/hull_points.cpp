@@ -14,7 +14,7 @@ struct Entry {
 };
 
 // By a hash of the points' bits; equal hashes are told apart by the lists.
-std::unordered_map<size_t, std::vector<Entry>>& Cache() {
+std::unordered_map<size_t, std::vector<Entry>>& SharedHulls() {
   static std::unordered_map<size_t, std::vector<Entry>> cache;
   return cache;
 }
@@ -58,7 +58,7 @@ void DropUnheld(std::unordered_map<size_t, std::vector<Entry>>& cache) {
 }  // namespace
 
 std::shared_ptr<const HullPoints> SharedHullPoints(const std::vector<Vec3>& points) {
-  auto& cache = Cache();
+  auto& cache = SharedHulls();
   std::vector<Entry>& bucket = cache[HashOf(points)];
   for (Entry& entry : bucket) {
     if (entry.source != points) continue;

@@ -173,12 +173,16 @@ size_t DesktopHost::DeliverScript(std::istream& script) {
   return sent;
 }
 
-void DesktopHost::ReadScriptFromStdin() {
-  std::thread([queue = SharedMessages()] {
-    for (std::string line; std::getline(std::cin, line);)
+void DesktopHost::ReadScriptOnThread(std::shared_ptr<std::istream> lines) {
+  std::thread([queue = SharedMessages(), lines = std::move(lines)] {
+    for (std::string line; std::getline(*lines, line);)
       if (std::optional<HostMessage> message = ParseScriptLine(line))
         queue->Post(std::move(message->method), std::move(message->argument));
   }).detach();
+}
+
+void DesktopHost::ReadScriptFromStdin() {
+  ReadScriptOnThread(std::shared_ptr<std::istream>(&std::cin, [](std::istream*) {}));  // never deleted
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 // - Any message may be sent by hand as "method argument" lines from a file
 //   or standard input (DeliverScript, ReadScriptFromStdin).
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,9 +72,11 @@ class DesktopHost : public HostLayer {
 
   // Sends every message line of the stream; returns how many were sent.
   size_t DeliverScript(std::istream& script);
-  // Reads message lines from standard input on a background thread until
-  // it ends; messages wait in the queue for the main thread. The thread is
-  // left to end with the process: a blocked read cannot be interrupted.
+  // Reads message lines from the stream on a background thread until it
+  // ends; messages wait in the queue for the main thread. The thread holds
+  // the stream and the queue, so it may outlive the host, and is left to end
+  // with the process: a blocked read cannot be interrupted.
+  void ReadScriptOnThread(std::shared_ptr<std::istream> lines);
   void ReadScriptFromStdin();
 
  private:

@@ -8,8 +8,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 // The direction of an angle in degrees, as a rotation about +Y turns +X.
 Vec3 Direction(float degrees) {
   const float a = glm::radians(degrees);

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
+// Host messages are posted, and refused with a line, from any thread.
 struct LogState {
+  std::mutex mutex;
   FILE* file = nullptr;
   bool toStderr = true;
   std::vector<LogCapture*> captures;
 };
 
-LogState& State() {
+LogState& Log() {
   static LogState state;
   return state;
 }
@@ -29,7 +32,8 @@ const char* LevelName(LogLevel level) {
 }  // namespace
 
 void LogWrite(LogLevel level, std::string_view channel, std::string_view message) {
-  LogState& s = State();
+  LogState& s = Log();
+  const std::lock_guard lock(s.mutex);
   auto emit = [&](FILE* out) {
     std::fprintf(out, "%s %.*s: %.*s\n", LevelName(level), static_cast<int>(channel.size()), channel.data(),
                  static_cast<int>(message.size()), message.data());
@@ -44,25 +48,35 @@ void LogWrite(LogLevel level, std::string_view channel, std::string_view message
 
 bool LogOpenFile(const std::string& path) {
   LogCloseFile();
-  State().file = std::fopen(path.c_str(), "a");
-  if (!State().file) {
+  FILE* file = std::fopen(path.c_str(), "a");
+  if (!file) {
     LogWarning("log", "cannot open log file " + path);
     return false;
   }
+  const std::lock_guard lock(Log().mutex);
+  Log().file = file;
   return true;
 }
 
 void LogCloseFile() {
-  if (State().file) std::fclose(State().file);
-  State().file = nullptr;
+  const std::lock_guard lock(Log().mutex);
+  if (Log().file) std::fclose(Log().file);
+  Log().file = nullptr;
 }
 
-void LogSetStderr(bool enabled) { State().toStderr = enabled; }
+void LogSetStderr(bool enabled) {
+  const std::lock_guard lock(Log().mutex);
+  Log().toStderr = enabled;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+  const std::lock_guard lock(Log().mutex);
+  Log().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
-  auto& list = State().captures;
+  const std::lock_guard lock(Log().mutex);
+  auto& list = Log().captures;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 

@@ -35,7 +35,8 @@ struct LogLine {
   std::string message;
 };
 
-// Records every line written while it lives (captures nest; each sees all lines).
+// Records every line written while it lives (captures nest; each sees all
+// lines). Lines may come from any thread; read them once those have finished.
 class LogCapture {
  public:
   LogCapture();

@@ -28,7 +28,7 @@ std::string DefaultAssetsDir() {
   return SPINDROP_ASSETS_DIR;
 }
 
-ResourceState& State() {
+ResourceState& ResourceCache() {
   static ResourceState state{{DefaultAssetsDir()}, {}, {}, {}};
   return state;
 }
@@ -50,19 +50,19 @@ bool IsSafeResourcePath(std::string_view path) {
 }  // namespace
 
 void Resources::AddSearchPath(std::string folder) {
-  auto& paths = State().searchPaths;
+  auto& paths = ResourceCache().searchPaths;
   paths.insert(paths.end() - 1, std::move(folder));
   ClearCache();
 }
 
 void Resources::ResetSearchPaths() {
-  State().searchPaths = {DefaultAssetsDir()};
+  ResourceCache().searchPaths = {DefaultAssetsDir()};
   ClearCache();
 }
 
 std::optional<std::string> Resources::FindFile(std::string_view resourcePath, std::string_view extension) {
   if (!IsSafeResourcePath(resourcePath)) return std::nullopt;
-  for (const std::string& folder : State().searchPaths) {
+  for (const std::string& folder : ResourceCache().searchPaths) {
     std::filesystem::path file = std::filesystem::path(folder) / (std::string(resourcePath) + std::string(extension));
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) return file.string();
@@ -75,7 +75,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view resou
 }
 
 std::shared_ptr<const nlohmann::json> Resources::ReadJson(std::string_view resourcePath, bool reportProblems) {
-  auto& cache = State().json;
+  auto& cache = ResourceCache().json;
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
   auto file = FindFile(resourcePath, ".json");
   if (!file) {
@@ -99,18 +99,18 @@ std::shared_ptr<const nlohmann::json> Resources::ReadJson(std::string_view resou
 }
 
 void Resources::Register(std::string resourcePath, nlohmann::json document) {
-  State().json[std::move(resourcePath)] = std::make_shared<const nlohmann::json>(std::move(document));
-  State().compiled.clear();  // any template may nest the one replaced
+  ResourceCache().json[std::move(resourcePath)] = std::make_shared<const nlohmann::json>(std::move(document));
+  ResourceCache().compiled.clear();  // any template may nest the one replaced
 }
 
 void Resources::ClearCache() {
-  State().json.clear();
-  State().assets.clear();
-  State().compiled.clear();
+  ResourceCache().json.clear();
+  ResourceCache().assets.clear();
+  ResourceCache().compiled.clear();
 }
 
 bool Resources::Exists(std::string_view resourcePath) {
-  return State().json.contains(resourcePath) || FindFile(resourcePath, ".json").has_value();
+  return ResourceCache().json.contains(resourcePath) || FindFile(resourcePath, ".json").has_value();
 }
 
 SceneObject* Resources::Instantiate(std::string_view templatePath, SceneObject* parent) {
@@ -134,7 +134,7 @@ SceneObject* Resources::Instantiate(std::string_view templatePath, SceneObject* 
 }
 
 std::shared_ptr<const CompiledTemplate> Resources::CompiledFor(std::string_view templatePath) {
-  auto& cache = State().compiled;
+  auto& cache = ResourceCache().compiled;
   if (auto it = cache.find(templatePath); it != cache.end()) return it->second;
   // Null while it compiles: a template that includes itself is left to the
   // builder, which reports it. Problems are not logged here either; the
@@ -161,13 +161,13 @@ bool Resources::InstantiateScene(std::string_view scenePath) {
 }
 
 std::shared_ptr<DataAsset> Resources::FindCachedAsset(std::string_view path) {
-  auto& assets = State().assets;
+  auto& assets = ResourceCache().assets;
   auto it = assets.find(path);
   return it == assets.end() ? nullptr : it->second;
 }
 
 void Resources::CacheAsset(std::string path, std::shared_ptr<DataAsset> asset) {
-  State().assets[std::move(path)] = std::move(asset);
+  ResourceCache().assets[std::move(path)] = std::move(asset);
 }
 
 namespace {

@@ -119,7 +119,7 @@ struct TypeRegistration {
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers a component or data-asset type under a name that templates use.
 #define ENGINE_REGISTER_TYPE(Type, Name) \
-  static const ::engine::TypeRegistration<Type> ENGINE_CONCAT(s_typeRegistration_, __LINE__){Name};
+  static const ::engine::TypeRegistration<Type> ENGINE_CONCAT(s_typeRegistration_, __COUNTER__){Name};
 #define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_TYPE(Type, #Type)
 
 #include "engine/runtime/field_codec.h"  // every type that describes fields needs the codecs

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<KeyValueStore>& Installed() {
+std::unique_ptr<KeyValueStore>& StoreSlot() {
   static std::unique_ptr<KeyValueStore> store;
   return store;
 }
@@ -15,7 +15,7 @@ std::unique_ptr<KeyValueStore>& Installed() {
 }  // namespace
 
 KeyValueStore& Settings() {
-  std::unique_ptr<KeyValueStore>& store = Installed();
+  std::unique_ptr<KeyValueStore>& store = StoreSlot();
   if (!store) {
     LogWarning("store", "settings used before a store was installed; keeping them in memory only");
     store = KeyValueStore::OpenInMemory();
@@ -23,6 +23,6 @@ KeyValueStore& Settings() {
   return *store;
 }
 
-void InstallSettings(std::unique_ptr<KeyValueStore> store) { Installed() = std::move(store); }
+void InstallSettings(std::unique_ptr<KeyValueStore> store) { StoreSlot() = std::move(store); }
 
 }  // namespace engine

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
+
+#include "engine/runtime/math.h"
 
 namespace engine {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 // Overshoot of the Back curves: about 10 % past the end, the customary amount.
 constexpr float kBackOvershoot = 1.70158f;
 

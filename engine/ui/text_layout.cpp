@@ -22,17 +22,17 @@ class EstimatedLayout final : public TextLayout {
   }
 };
 
-std::unique_ptr<TextLayout>& Installed() {
+std::unique_ptr<TextLayout>& TextLayoutSlot() {
   static std::unique_ptr<TextLayout> layout = std::make_unique<EstimatedLayout>();
   return layout;
 }
 
 }  // namespace
 
-const TextLayout& TextLayout::Current() { return *Installed(); }
+const TextLayout& TextLayout::Current() { return *TextLayoutSlot(); }
 
 void TextLayout::Install(std::unique_ptr<TextLayout> layout) {
-  Installed() = layout ? std::move(layout) : std::make_unique<EstimatedLayout>();
+  TextLayoutSlot() = layout ? std::move(layout) : std::make_unique<EstimatedLayout>();
 }
 
 size_t CountCodePoints(std::string_view utf8) {

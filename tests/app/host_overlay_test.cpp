@@ -21,15 +21,15 @@ using engine::Vec2;
 using engine::WindowEvent;
 using engine::WindowEventType;
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
+constexpr int kOverlayWidth = 360;
+constexpr int kOverlayHeight = 640;
 
 class HostOverlayTest : public testsupport::RuntimeTest {
  protected:
-  HostOverlayTest() { engine::Screen::SetSize(kWidth, kHeight); }
+  HostOverlayTest() { engine::Screen::SetSize(kOverlayWidth, kOverlayHeight); }
 
   static WindowEvent Press(Vec2 at) { return {WindowEventType::MouseDown, at}; }
-  Vec2 Screen() const { return {static_cast<float>(kWidth), static_cast<float>(kHeight)}; }
+  Vec2 Screen() const { return {static_cast<float>(kOverlayWidth), static_cast<float>(kOverlayHeight)}; }
   std::vector<engine::HostMessage> Answers() { return host.Messages().TakeAll(); }
 
   engine::DesktopHost host;
@@ -71,13 +71,15 @@ TEST_F(HostOverlayTest, ToastShowsForItsTimeAndComesBackForTheNextAlert) {
 TEST_F(HostOverlayTest, DrawnOverTheFrame) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::WindowDef def;
-  def.width = kWidth;
-  def.height = kHeight;
+  def.width = kOverlayWidth;
+  def.height = kOverlayHeight;
   def.hidden = true;
   // Kept to the end of the process (see the renderer's tests: Mesa's leftovers).
   static engine::Window* window = engine::Window::Create(def).release();
   static engine::GlRenderer* renderer =
-      window ? engine::GlRenderer::Create(window->ProcLoader(), window->Flavor(), kWidth, kHeight).release() : nullptr;
+      window
+          ? engine::GlRenderer::Create(window->ProcLoader(), window->Flavor(), kOverlayWidth, kOverlayHeight).release()
+          : nullptr;
   if (!renderer) GTEST_SKIP() << "no GL context could be made (no video driver or no GL ES 3 / GL 3.3)";
 
   engine::SceneObject* eye = engine::CreateObject("Main Camera");
@@ -85,7 +87,8 @@ TEST_F(HostOverlayTest, DrawnOverTheFrame) {
   camera->backgroundColor = {0.9f, 0.9f, 0.9f, 1};
   const auto pixel = [](const engine::Picture& p, Vec2 at) {  // at: y up
     const size_t i =
-        (static_cast<size_t>(kHeight - 1 - static_cast<int>(at.y)) * kWidth + static_cast<size_t>(at.x)) * 4;
+        (static_cast<size_t>(kOverlayHeight - 1 - static_cast<int>(at.y)) * kOverlayWidth + static_cast<size_t>(at.x)) *
+        4;
     return engine::Color{p.rgba[i] / 255.0f, p.rgba[i + 1] / 255.0f, p.rgba[i + 2] / 255.0f, 1};
   };
   const auto draw = [&](double now) {
@@ -109,8 +112,8 @@ TEST_F(HostOverlayTest, DrawnOverTheFrame) {
   host.Call("ADShowAlert", "Not enough coins");
   const engine::Picture toast = draw(1.0);
   EXPECT_TRUE(engine::WritePng(toast, temp("host_overlay_toast.png")));
-  EXPECT_LT(pixel(toast, {kWidth / 2.0f - 140, 85}).r, 0.3f) << "the toast's dark box near the bottom";
-  EXPECT_GT(pixel(toast, {4, kHeight - 4.0f}).r, 0.8f) << "the rest of the frame is clear again";
+  EXPECT_LT(pixel(toast, {kOverlayWidth / 2.0f - 140, 85}).r, 0.3f) << "the toast's dark box near the bottom";
+  EXPECT_GT(pixel(toast, {4, kOverlayHeight - 4.0f}).r, 0.8f) << "the rest of the frame is clear again";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class PhysicsContactTest : public PhysicsTest {};
 
 // Sets the body's velocity straight up whenever a contact begins, as the
 // game's ball does on landing.
-class Bouncer : public engine::Component {
+class ContactBouncer : public engine::Component {
  public:
   float speed = 5.0f;
 
@@ -56,7 +56,7 @@ TEST_F(PhysicsContactTest, SphereLandingOnBoxGetsNormalsPointingAtEachSide) {
 TEST_F(PhysicsContactTest, UpwardVelocityOnContactLiftsTheBallAndEndsTheContact) {
   MakeBox("Box", {0, 0, 0}, {4, 1, 4});
   SceneObject* ball = MakeBall("Ball", {0, 2, 0});
-  ball->AddComponent<Bouncer>();
+  ball->AddComponent<ContactBouncer>();
   ContactRecorder* atBall = Record(ball);
 
   ASSERT_TRUE(StepUntil([&] { return atBall->Count("end") > 0; }));
@@ -68,7 +68,7 @@ TEST_F(PhysicsContactTest, UpwardVelocityOnContactLiftsTheBallAndEndsTheContact)
 TEST_F(PhysicsContactTest, BounceLoopStaysStableOverManyBounces) {
   MakeBox("Box", {0, 0, 0}, {4, 1, 4});
   SceneObject* ball = MakeBall("Ball", {0, 2, 0});
-  ball->AddComponent<Bouncer>();
+  ball->AddComponent<ContactBouncer>();
   ContactRecorder* atBall = Record(ball);
 
   // Peak of each hop: v^2 / 2g = 1.27 above the resting height of 1, less
@@ -249,7 +249,7 @@ TEST_F(PhysicsContactTest, DeliveryOrderRepeatsAcrossIdenticalRuns) {
     for (int i = 0; i < 3; ++i) made.push_back(runtime.CreateObject("Padding"));
     for (int i = 4; i >= 0; --i) {
       SceneObject* ball = MakeBall("Ball" + std::to_string(i), {1.1f * static_cast<float>(i) - 2.2f, 2, 0});
-      ball->AddComponent<Bouncer>()->speed = 2.0f + static_cast<float>(i);
+      ball->AddComponent<ContactBouncer>()->speed = 2.0f + static_cast<float>(i);
       Record(ball, &journal);
       made.push_back(ball);
     }

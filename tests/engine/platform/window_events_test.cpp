@@ -6,8 +6,8 @@ namespace {
 
 using engine::WindowEventType;
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
+constexpr int kWindowWidth = 720;
+constexpr int kWindowHeight = 1280;
 
 SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
   SDL_Event e{};
@@ -59,7 +59,7 @@ TEST(WindowEvents, PointerEventsArriveInBottomLeftPixels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto e = engine::TranslateSdlEvent(c.event, kWidth, kHeight);
+    const auto e = engine::TranslateSdlEvent(c.event, kWindowWidth, kWindowHeight);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->type, c.type);
     EXPECT_EQ(e->position, c.position);
@@ -68,17 +68,17 @@ TEST(WindowEvents, PointerEventsArriveInBottomLeftPixels) {
 }
 
 TEST(WindowEvents, BackKeyQuitAndResize) {
-  EXPECT_EQ(engine::TranslateSdlEvent(Key(SDLK_ESCAPE), kWidth, kHeight)->type, WindowEventType::Back);
-  EXPECT_EQ(engine::TranslateSdlEvent(Key(SDLK_AC_BACK), kWidth, kHeight)->type, WindowEventType::Back);
+  EXPECT_EQ(engine::TranslateSdlEvent(Key(SDLK_ESCAPE), kWindowWidth, kWindowHeight)->type, WindowEventType::Back);
+  EXPECT_EQ(engine::TranslateSdlEvent(Key(SDLK_AC_BACK), kWindowWidth, kWindowHeight)->type, WindowEventType::Back);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  EXPECT_EQ(engine::TranslateSdlEvent(quit, kWidth, kHeight)->type, WindowEventType::Quit);
+  EXPECT_EQ(engine::TranslateSdlEvent(quit, kWindowWidth, kWindowHeight)->type, WindowEventType::Quit);
   SDL_Event resize{};
   resize.type = SDL_WINDOWEVENT;
   resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
   resize.window.data1 = 540;
   resize.window.data2 = 960;
-  const auto e = engine::TranslateSdlEvent(resize, kWidth, kHeight);
+  const auto e = engine::TranslateSdlEvent(resize, kWindowWidth, kWindowHeight);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->type, WindowEventType::Resized);
   EXPECT_EQ(e->width, 540);
@@ -92,7 +92,7 @@ TEST(WindowEvents, EventsTheGameDoesNotUseAreDropped) {
       MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID), Key(SDLK_a),
       Key(SDLK_ESCAPE, 1),  // a held key repeating is not a second back press
   };
-  for (const SDL_Event& e : dropped) EXPECT_FALSE(engine::TranslateSdlEvent(e, kWidth, kHeight));
+  for (const SDL_Event& e : dropped) EXPECT_FALSE(engine::TranslateSdlEvent(e, kWindowWidth, kWindowHeight));
 }
 
 }  // namespace

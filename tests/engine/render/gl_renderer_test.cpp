@@ -21,8 +21,8 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-constexpr int kWidth = 180;
-constexpr int kHeight = 320;
+constexpr int kFrameWidth = 180;
+constexpr int kFrameHeight = 320;
 const Color kTop{1.0f, 0.85f, 0.7f, 1.0f};
 const Color kBottom{0.45f, 0.65f, 1.0f, 1.0f};
 const Color kBall{0.2f, 0.8f, 0.3f, 1.0f};
@@ -33,7 +33,7 @@ const Color kBox{0.9f, 0.1f, 0.1f, 1.0f};
 class RenderGl : public testsupport::RuntimeTest {
  protected:
   static void SetUpTestSuite() {
-    const testsupport::OffscreenGl gl = testsupport::OpenOffscreenGl(kWidth, kHeight);
+    const testsupport::OffscreenGl gl = testsupport::OpenOffscreenGl(kFrameWidth, kFrameHeight);
     s_window = gl.window;
     s_renderer = gl.renderer;
   }
@@ -43,7 +43,7 @@ class RenderGl : public testsupport::RuntimeTest {
 
   void SetUp() override {
     if (!s_renderer) GTEST_SKIP() << "no GL context could be made (no video driver or no GL ES 3 / GL 3.3)";
-    engine::Screen::SetSize(kWidth, kHeight);
+    engine::Screen::SetSize(kFrameWidth, kFrameHeight);
     engine::SceneObject* eye = engine::CreateObject("Main Camera");
     eye->SetTag("MainCamera");
     eye->GetTransform().SetPosition({0, 0, -10});
@@ -98,20 +98,20 @@ TEST_F(RenderGl, KnownSceneHasSkyBallAndBoxWhereExpected) {
   Frames(1);
   s_renderer->Render(*camera);
   const engine::Picture frame = s_renderer->ReadPixels();
-  ASSERT_EQ(frame.width, kWidth);
-  ASSERT_EQ(frame.height, kHeight);
+  ASSERT_EQ(frame.width, kFrameWidth);
+  ASSERT_EQ(frame.height, kFrameHeight);
   EXPECT_TRUE(engine::WritePng(frame, ScreenshotPath("render_known_scene.png")));
 
   ExpectNear(PixelAt(frame, 5, 0), kTop, 0.02f, "sky top row");
-  ExpectNear(PixelAt(frame, 5, kHeight - 1), kBottom, 0.02f, "sky bottom row");
+  ExpectNear(PixelAt(frame, 5, kFrameHeight - 1), kBottom, 0.02f, "sky bottom row");
   const Color middle{(kTop.r + kBottom.r) / 2, (kTop.g + kBottom.g) / 2, (kTop.b + kBottom.b) / 2, 1};
-  ExpectNear(PixelAt(frame, 5, kHeight / 2), middle, 0.03f, "sky is a gradient");
-  ExpectLitShadeOf(PixelAt(frame, kWidth / 2, kHeight / 2), kBall, "ball at the centre");
+  ExpectNear(PixelAt(frame, 5, kFrameHeight / 2), middle, 0.03f, "sky is a gradient");
+  ExpectLitShadeOf(PixelAt(frame, kFrameWidth / 2, kFrameHeight / 2), kBall, "ball at the centre");
   // The box centre: 1.25 right of the centre (of 2.25) and 2.5 below it (of 4).
-  const int boxX = static_cast<int>(kWidth * (0.5f + 1.25f / 4.5f));
-  const int boxY = static_cast<int>(kHeight * (0.5f + 2.5f / 8.0f));
+  const int boxX = static_cast<int>(kFrameWidth * (0.5f + 1.25f / 4.5f));
+  const int boxY = static_cast<int>(kFrameHeight * (0.5f + 2.5f / 8.0f));
   ExpectLitShadeOf(PixelAt(frame, boxX, boxY), kBox, "red box");
-  EXPECT_EQ(PixelAt(frame, kWidth / 2, kHeight / 2).a, 1.0f) << "frames read back opaque";
+  EXPECT_EQ(PixelAt(frame, kFrameWidth / 2, kFrameHeight / 2).a, 1.0f) << "frames read back opaque";
 }
 
 TEST_F(RenderGl, HiddenRendererLeavesTheSkyShowing) {
@@ -119,7 +119,7 @@ TEST_F(RenderGl, HiddenRendererLeavesTheSkyShowing) {
   ball->SetEnabled(false);
   Frames(1);
   s_renderer->Render(*camera);
-  const Color centre = PixelAt(s_renderer->ReadPixels(), kWidth / 2, kHeight / 2);
+  const Color centre = PixelAt(s_renderer->ReadPixels(), kFrameWidth / 2, kFrameHeight / 2);
   EXPECT_GT(centre.b, centre.g) << "sky, not the green ball";
 }
 
@@ -140,13 +140,13 @@ TEST_F(RenderGl, SplatBlendsOverTheBallAndIsRound) {
   Frames(1);
   s_renderer->Render(*camera);
   const engine::Picture frame = s_renderer->ReadPixels();
-  const Color centre = PixelAt(frame, kWidth / 2, kHeight / 2);
+  const Color centre = PixelAt(frame, kFrameWidth / 2, kFrameHeight / 2);
   EXPECT_GT(centre.r, 0.6f);
   EXPECT_NEAR(centre.g, centre.b, 0.05f);
   EXPECT_LT(centre.g, centre.r - 0.25f) << "half-transparent red over white";
   // The splat's square corner lies outside its disc: the ball shows through untinted.
-  const int cornerX = kWidth / 2 + static_cast<int>(0.95f / 4.5f * kWidth);
-  const int cornerY = kHeight / 2 - static_cast<int>(0.95f / 8.0f * kHeight);
+  const int cornerX = kFrameWidth / 2 + static_cast<int>(0.95f / 4.5f * kFrameWidth);
+  const int cornerY = kFrameHeight / 2 - static_cast<int>(0.95f / 8.0f * kFrameHeight);
   const Color corner = PixelAt(frame, cornerX, cornerY);
   EXPECT_NEAR(corner.r, corner.g, 0.05f) << "no tint outside the disc";
 }
@@ -178,7 +178,7 @@ TEST_F(RenderGl, InterfaceDrawsOnTopWithChineseAndLatinText) {
   for (int y = 20; y < 95; ++y)
     for (int x = 10; x < 170; ++x) dark += PixelAt(frame, x, y).r < 0.4f ? 1 : 0;
   EXPECT_GT(dark, 150) << "the glyphs are drawn";
-  ExpectLitShadeOf(PixelAt(frame, kWidth / 2, kHeight / 2), kBall, "scene below the interface is kept");
+  ExpectLitShadeOf(PixelAt(frame, kFrameWidth / 2, kFrameHeight / 2), kBall, "scene below the interface is kept");
 }
 
 TEST_F(RenderGl, ResizeChangesTheReadBackSize) {
@@ -188,7 +188,7 @@ TEST_F(RenderGl, ResizeChangesTheReadBackSize) {
   EXPECT_EQ(frame.width, 90);
   EXPECT_EQ(frame.height, 160);
   ExpectNear(PixelAt(frame, 2, 0), kTop, 0.03f, "sky top after resize");
-  s_renderer->Resize(kWidth, kHeight);
+  s_renderer->Resize(kFrameWidth, kFrameHeight);
 }
 
 }  // namespace
