@@ -2,8 +2,8 @@
 
 #include "engine/runtime/engine.h"
 #include "game/bridge/ad_show.h"
+#include "game/panels/brawn_spending.h"
 #include "game/progress/brawn_manager.h"
-#include "game/progress/brawn_spending.h"
 
 namespace {
 

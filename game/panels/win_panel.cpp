@@ -3,10 +3,10 @@
 #include "game/audio/game_sound.h"
 #include "game/bridge/ad_show.h"
 #include "game/bridge/client_ide_system.h"
+#include "game/panels/brawn_spending.h"
 #include "game/panels/level_start.h"
 #include "game/panels/result_buttons.h"
 #include "game/progress/brawn_manager.h"
-#include "game/progress/brawn_spending.h"
 #include "game/ui/button_sound.h"
 
 ENGINE_REGISTER_COMPONENT(WinPanel)
