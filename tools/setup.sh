@@ -5,21 +5,32 @@
 set -euo pipefail
 
 packages=(
-  # toolchain and test libraries
-  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
+  # build: the compiler, CMake with Ninja (every tools/*.sh script), and
+  # pkg-config (cmake/dependencies.cmake asks for it)
+  cmake ninja-build g++ pkg-config
+  # tests and benchmarks (the test binary links GoogleMock too)
   libgtest-dev libgmock-dev libbenchmark-dev
-  # engine libraries
+  # the fuzzer: clang with its libFuzzer runtime (tools/fuzz.sh)
+  clang libclang-rt-14-dev
+  # engine libraries: window, sound, physics, store, JSON, maths, images and
+  # glyphs (stb)
   libsdl2-dev libsdl2-mixer-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
-  libglm-dev libstb-dev libfreetype-dev libcurl4-openssl-dev
-  # headless GL, virtual display, JVM for the Android bridge tests
-  libegl-mesa0 libgl1-mesa-dri xvfb xauth openjdk-17-jdk-headless
-  # asset scripts: sounds and the font subset
-  sox fonts-noto-cjk fonttools
+  libglm-dev libstb-dev
+  # GL without a screen (SDL's offscreen driver on Mesa) for the renderer's
+  # tests and pictures
+  libegl-mesa0 libgl1-mesa-dri
+  # the Android adapter: JNI headers, and a JVM for its test activity
+  openjdk-17-jdk-headless
+  # the windowed program's test: a virtual display and synthetic mouse events
+  # (tests/app/drag_in_window.sh)
+  xvfb xauth xdotool
+  # asset scripts: sounds (sox), the font subset (fonttools, fonts-noto-cjk),
+  # the panel templates and the include layering check (python3)
+  sox fonttools fonts-noto-cjk python3
+  # the formatting check: the repository's .clang-format is written for
+  # Debian 12's clang-format (14)
+  clang-format
 )
-
-# --- App: synthetic X mouse events for the windowed program's test ---
-packages+=(xdotool)
-# --- end app ---
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,10 +3,10 @@
 #include <cassert>
 
 #include "game/bridge/ad_show.h"
+#include "game/panels/brawn_spending.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/progress/brawn_manager.h"
-#include "game/progress/brawn_spending.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/ui_manager.h"
 

@@ -4,8 +4,7 @@
 #include "game/bridge/ad_show.h"
 #include "game/bridge/client_ide_system.h"
 #include "game/panels/game_panel.h"
-#include "game/panels/level_start.h"
-#include "game/panels/result_buttons.h"
+#include "game/panels/run_exit_buttons.h"
 #include "game/ui/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(LostPanel)
@@ -18,9 +17,7 @@ void LostPanel::Describe(engine::TypeBuilder<LostPanel>& t) {
 }
 
 void LostPanel::Init() {
-  WireWithSound(nextBtn, [this] { Next(); });
-  WireWithSound(restartBtn, [this] { Restart(); });
-  WireWithSound(homeBtn, [this] { GoHome(); });
+  RunExitButtons{.restart = restartBtn, .home = homeBtn, .own = nextBtn}.Wire(*this, &LostPanel::Next);
 }
 
 void LostPanel::ShowPanel() {
@@ -41,8 +38,7 @@ void LostPanel::Next() {
     }
     AdvanceToNextLevel();
     if (GamePanel* game = UIManager::Instance().GetPanel<GamePanel>()) game->ChangeLevel();
-    engine::Runtime::Current().Scenes().LoadScene("LoadScene");
-    AdShow::AdInGame();
+    LoadLevel();
   });
 }
 

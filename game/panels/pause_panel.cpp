@@ -1,8 +1,7 @@
 #include "game/panels/pause_panel.h"
 
 #include "game/bridge/ad_show.h"
-#include "game/panels/level_start.h"
-#include "game/panels/result_buttons.h"
+#include "game/panels/run_exit_buttons.h"
 #include "game/ui/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(PausePanel)
@@ -15,9 +14,7 @@ void PausePanel::Describe(engine::TypeBuilder<PausePanel>& t) {
 }
 
 void PausePanel::Init() {
-  WireWithSound(restartBtn, [this] { Restart(); });
-  WireWithSound(homeBtn, [this] { GoHome(); });
-  WireWithSound(resumeBtn, [this] { Resume(); });
+  RunExitButtons{.restart = restartBtn, .home = homeBtn, .own = resumeBtn}.Wire(*this, &PausePanel::Resume);
 }
 
 void PausePanel::ShowPanel() {

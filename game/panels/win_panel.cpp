@@ -3,11 +3,9 @@
 #include "game/audio/game_sound.h"
 #include "game/bridge/ad_show.h"
 #include "game/bridge/client_ide_system.h"
-#include "game/panels/level_start.h"
-#include "game/panels/result_buttons.h"
+#include "game/panels/brawn_spending.h"
+#include "game/panels/run_exit_buttons.h"
 #include "game/progress/brawn_manager.h"
-#include "game/progress/brawn_spending.h"
-#include "game/ui/button_sound.h"
 
 ENGINE_REGISTER_COMPONENT(WinPanel)
 
@@ -19,9 +17,7 @@ void WinPanel::Describe(engine::TypeBuilder<WinPanel>& t) {
 }
 
 void WinPanel::Init() {
-  WireWithSound(nextBtn, [this] { Next(); });
-  WireWithSound(restartBtn, [this] { Restart(); });
-  WireWithSound(homeBtn, [this] { GoHome(); });
+  RunExitButtons{.restart = restartBtn, .home = homeBtn, .own = nextBtn}.Wire(*this, &WinPanel::Next);
 }
 
 void WinPanel::ShowPanel() {
@@ -38,8 +34,7 @@ void WinPanel::Next() {
   engine::Time::SetTimeScale(1.0f);
   if (!SpendBrawnToStart()) return;
   AdvanceToNextLevel();
-  engine::Runtime::Current().Scenes().LoadScene("LoadScene");
-  AdShow::AdInGame();
+  LoadLevel();
 }
 
 void WinPanel::Restart() { RestartLevel(); }

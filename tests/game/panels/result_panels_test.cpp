@@ -1,6 +1,10 @@
 // The win, lost and pause panels as the run shows them, driven by taps.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "engine/store/settings.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/lost_panel.h"
@@ -129,5 +133,87 @@ TEST_F(ResultPanelsTest, HomeFromThePauseClearsTheRunAndShowsTheHomePanel) {
   EXPECT_NE(Panel<MainPanel>(), nullptr);
   EXPECT_EQ(Progress().Brawns(), 5);
 }
+
+// Replay and home are wired once for all three panels, so each panel's
+// buttons must reach the same moves: the same level again for a brawn, or
+// home for free, with time running again whatever froze it.
+enum class ExitButton { kReplay, kHome };
+
+// One of the three panels: shows it and gives one of its buttons, or tells
+// whether it is still registered.
+struct ExitPanel {
+  engine::ui::Button& (*show)(ExitButton);
+  bool (*shown)();
+};
+
+template <typename T>
+ExitPanel Of() {
+  return {[](ExitButton button) -> engine::ui::Button& {
+            T* panel = UIManager::Instance().ShowPanel<T>();
+            return *(button == ExitButton::kReplay ? panel->restartBtn : panel->homeBtn);
+          },
+          [] { return UIManager::Instance().panelDic.contains(UIManager::PanelName<T>()); }};
+}
+
+struct RunExitCase {
+  const char* name;
+  ExitPanel panel;
+  ExitButton button;
+  int brawns, brawnsAfter;
+  const char* sceneAfter;  // nullptr: the panel stays and no scene loads
+  const char* placement;   // nullptr: neither the in-game nor the home placement
+};
+void PrintTo(const RunExitCase& c, std::ostream* os) { *os << c.name; }
+
+class RunExitTest : public ResultPanelsTest, public ::testing::WithParamInterface<RunExitCase> {
+ protected:
+  // The run-exit placements (in-game "108", home "106") asked since `from`.
+  std::vector<std::string> ExitPlacementsSince(size_t from) const {
+    std::vector<std::string> placements;
+    for (size_t i = from; i < host.calls.size(); ++i) {
+      const engine::HostCall& call = host.calls[i];
+      if (call.name == "ADShowNative" && (call.parameter == "108" || call.parameter == "106"))
+        placements.push_back(call.parameter);
+    }
+    return placements;
+  }
+};
+
+TEST_P(RunExitTest, ReplaySpendsABrawnOnTheSameLevelHomeIsFreeAndTimeRunsAgain) {
+  const RunExitCase& c = GetParam();
+  Playing(4, 6, c.brawns);
+  engine::ui::Button& button = c.panel.show(c.button);
+  Frames(30);
+  engine::Time::SetTimeScale(0.0f);
+  const std::string sceneBefore = ActiveScene();
+  const size_t callsBefore = host.calls.size();
+  Tap(button);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(Progress().tempLevelId, 4);
+  EXPECT_EQ(Progress().Brawns(), c.brawnsAfter);
+  EXPECT_EQ(ActiveScene(), c.sceneAfter ? c.sceneAfter : sceneBefore);
+  EXPECT_EQ(ExitPlacementsSince(callsBefore),
+            c.placement ? std::vector<std::string>{c.placement} : std::vector<std::string>{});
+  if (!c.sceneAfter) {
+    EXPECT_TRUE(log.Contains("UI/BrawnPanel"));
+    EXPECT_TRUE(c.panel.shown()) << "the panel stays so the player can try again";
+  }
+}
+
+constexpr ExitButton kReplay = ExitButton::kReplay;
+constexpr ExitButton kHome = ExitButton::kHome;
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, RunExitTest,
+    ::testing::Values(RunExitCase{"WinReplay", Of<WinPanel>(), kReplay, 2, 1, "LoadScene", "108"},
+                      RunExitCase{"WinReplayWithoutBrawns", Of<WinPanel>(), kReplay, 0, 0, nullptr, nullptr},
+                      RunExitCase{"WinHome", Of<WinPanel>(), kHome, 2, 2, "LoadHomeScene", "106"},
+                      RunExitCase{"LostReplay", Of<LostPanel>(), kReplay, 2, 1, "LoadScene", "108"},
+                      RunExitCase{"LostReplayWithoutBrawns", Of<LostPanel>(), kReplay, 0, 0, nullptr, nullptr},
+                      RunExitCase{"LostHome", Of<LostPanel>(), kHome, 2, 2, "LoadHomeScene", "106"},
+                      RunExitCase{"PauseReplay", Of<PausePanel>(), kReplay, 2, 1, "LoadScene", "108"},
+                      RunExitCase{"PauseReplayWithoutBrawns", Of<PausePanel>(), kReplay, 0, 0, nullptr, nullptr},
+                      RunExitCase{"PauseHome", Of<PausePanel>(), kHome, 2, 2, "LoadHomeScene", "106"}),
+    [](const ::testing::TestParamInfo<RunExitCase>& named) { return std::string(named.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/progress/brawn_spending.h"
+#include "game/panels/brawn_spending.h"
 
 #include "game/progress/brawn_manager.h"
 #include "game/ui/ui_manager.h"
