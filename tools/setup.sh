@@ -10,7 +10,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   # tests and benchmarks (the test binary links GoogleMock too)
   libgtest-dev libgmock-dev libbenchmark-dev
-  # the fuzzer: clang with its libFuzzer runtime (tools/fuzz.sh)
+  # clang with its sanitizer and libFuzzer runtimes: the test build, the
+  # ThreadSanitizer build and the fuzzer (tools/test.sh, tsan.sh, fuzz.sh)
   clang libclang-rt-14-dev
   # engine libraries: window, sound, physics, store, JSON, maths, images and
   # glyphs (stb)
