@@ -5,8 +5,13 @@
 // Template format (scenes are {"objects": [ ...templates... ]}):
 //   { "name": "Ball", "id": "ball", "tag": "Player", "active": true,
 //     "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
-//     "components": [ {"type": "Ball", "enabled": true, "_bouncePower": 5, "splat": "Splat"} ],
-//     "children": [ ... ] }
+//     "components": [ {"type": "Ball", "enabled": true, "_bouncePower": 5, "_splat": "Game/Splat",
+//                      "_splatEffect": "BounceFX"} ],
+//     "children": [ {"name": "BounceFX", "components": [ {"type": "ParticleSystem"} ]} ] }
+// A field of a component is set by its described name. A template field
+// ("_splat") names a resource path; a reference field ("_splatEffect") names
+// an object of the same file by its path of names below the root ("." for
+// the root) or by "#" and its "id".
 // An object written {"template": "Game/Ball", ...} is an instance of another
 // template: its name, transform and activity replace the template's, its
 // "components" entries set fields on the instance's components of that type
