@@ -83,10 +83,15 @@ class Runtime {
   void OnActiveChanged(SceneObject& object, bool nowActive);
   void OnComponentEnabledChanged(Component& component);
   void LeaveFrameHook(Component& component, FrameHook hook);
-  void DeliverContactBegin(SceneObject& target, const Contact& contact);
-  void DeliverContactEnd(SceneObject& target, const Contact& contact);
-  void DeliverTriggerEnter(SceneObject& target, const TriggerContact& contact);
-  void DeliverTriggerExit(SceneObject& target, const TriggerContact& contact);
+  // The component hook a contact or trigger event calls.
+  template <typename Event>
+  using ContactHook = void (Component::*)(const Event&);
+  static const ContactHook<Contact> kContactBegin, kContactEnd;
+  static const ContactHook<TriggerContact> kTriggerEnter, kTriggerExit;
+  // Calls `hook` on each running component of `target`, in order; stops when
+  // a handler has destroyed the object.
+  template <typename Event>
+  void DeliverContact(SceneObject& target, ContactHook<Event> hook, const Event& event);
 
   // Delayed invocations and routines (through Component).
   void ScheduleInvoke(Component& owner, std::string operation, float delay, float repeat);
