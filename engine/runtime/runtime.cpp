@@ -41,6 +41,11 @@ struct Runtime::DelayedDestroy {
 namespace {
 Runtime* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-7;
+
+std::vector<Runtime::Installer>& Installers() {
+  static std::vector<Runtime::Installer> installers;
+  return installers;
+}
 }  // namespace
 
 // [SECTION] Construction
@@ -48,7 +53,10 @@ constexpr double kTimeEpsilon = 1e-7;
 Runtime::Runtime() {
   assert(!g_current && "a second Runtime was created while one is alive");
   g_current = this;
+  for (Installer install : Installers()) install(*this);
 }
+
+void Runtime::InstallInEveryRuntime(Installer installer) { Installers().push_back(installer); }
 
 Runtime::~Runtime() {
   // Free everything through the normal path so OnDisable/OnDestroy run.
@@ -68,6 +76,7 @@ bool Runtime::Exists() { return g_current != nullptr; }
 
 void Runtime::Step(float realSeconds) {
   assert(realSeconds >= 0.0f && "time runs forward");
+  RunHooks(FramePhase::FrameStart);
   TimeState& t = m_time;
   ++t.frameCount;
   t.realDeltaTime = realSeconds;

@@ -21,9 +21,6 @@ class InputTest : public testsupport::RuntimeTest {
   }
 
   void InputFrames(int count, float seconds = 1.0f / 60.0f) {
-    for (int i = 0; i < count; ++i) {
-      engine::Input::BeginFrame();
-      runtime.Step(seconds);
-    }
+    for (int i = 0; i < count; ++i) runtime.Step(seconds);
   }
 };

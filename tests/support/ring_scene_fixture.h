@@ -62,10 +62,7 @@ class RingSceneTest : public AudioTest {
     engine::InstallSettings(nullptr);
   }
 
-  void Frame() {
-    engine::Input::BeginFrame();
-    runtime.Step(kStep);
-  }
+  void Frame() { runtime.Step(kStep); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }

@@ -6,7 +6,6 @@
 #include "engine/store/settings.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/input_frame.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
 #include "game/localisation/language_manager.h"
@@ -42,10 +41,7 @@ PanelTest::~PanelTest() {
 }
 
 void PanelTest::Frames(int count, float seconds) {
-  for (int i = 0; i < count; ++i) {
-    engine::ui::BeginInputFrame();
-    runtime.Step(seconds);
-  }
+  for (int i = 0; i < count; ++i) runtime.Step(seconds);
 }
 
 void PanelTest::RunFor(float seconds, float frame) {

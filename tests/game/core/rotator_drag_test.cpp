@@ -42,10 +42,7 @@ class RotatorDragTest : public testsupport::RuntimeTest {
     engine::Input::Reset();
   }
 
-  void Frame() {
-    engine::Input::BeginFrame();
-    runtime.Step(1.0f / 60.0f);
-  }
+  void Frame() { runtime.Step(1.0f / 60.0f); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
