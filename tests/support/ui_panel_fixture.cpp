@@ -40,15 +40,6 @@ PanelTest::~PanelTest() {
   engine::InstallSettings(nullptr);
 }
 
-void PanelTest::Frames(int count, float seconds) {
-  for (int i = 0; i < count; ++i) runtime.Step(seconds);
-}
-
-void PanelTest::RunFor(float seconds, float frame) {
-  const double end = runtime.Time().realTime + seconds - 1e-6;
-  while (runtime.Time().realTime < end) Frames(1, frame);
-}
-
 engine::Vec2 PanelTest::ScreenCentre(engine::SceneObject& element) {
   auto* rect = element.GetComponent<engine::ui::RectTransform>();
   auto* canvas = element.GetComponentInParent<engine::ui::Canvas>();

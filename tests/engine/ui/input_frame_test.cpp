@@ -42,7 +42,7 @@ class TouchReader : public engine::Component {
 };
 
 // A 100 x 100 button in the middle of the 1000 x 500 screen, an event
-// system, and a component reading the touches; nothing but Step runs frames.
+// system, and a component reading the touches; frames are bare Steps.
 class InputFrameTest : public uitest::UiTest {
  protected:
   InputFrameTest() {
@@ -55,7 +55,7 @@ class InputFrameTest : public uitest::UiTest {
     button->onClick.Subscribe([] { g_journal.push_back("click"); });
     runtime.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
     runtime.CreateObject("Reader")->AddComponent<TouchReader>();
-    runtime.Step(kFrame);
+    Frames(1);
     g_journal.clear();
   }
   ~InputFrameTest() override {
@@ -64,13 +64,12 @@ class InputFrameTest : public uitest::UiTest {
   }
 
   // Runs one frame and returns what it noted.
-  std::vector<std::string> Step() {
+  std::vector<std::string> NextFrame() {
     g_journal.clear();
-    runtime.Step(kFrame);
+    Frames(1);
     return g_journal;
   }
 
-  static constexpr float kFrame = 1.0f / 60.0f;
   static constexpr engine::Vec2 kOnButton{500.0f, 250.0f};
   static constexpr engine::Vec2 kBesideIt{800.0f, 250.0f};
 };
@@ -79,17 +78,17 @@ using Notes = std::vector<std::string>;
 
 TEST_F(InputFrameTest, ATouchFedBetweenFramesIsSeenInTheNextStepOnceAsBegan) {
   Input::FeedTouchDown(0, kOnButton);
-  EXPECT_EQ(Step(), (Notes{"down", "update:began:interface"})) << "the button hears it before any update reads it";
-  EXPECT_EQ(Step(), (Notes{"update:stationary:interface"})) << "began once";
+  EXPECT_EQ(NextFrame(), (Notes{"down", "update:began:interface"})) << "the button hears it before any update reads it";
+  EXPECT_EQ(NextFrame(), (Notes{"update:stationary:interface"})) << "began once";
   Input::FeedTouchUp(0, kOnButton);
-  EXPECT_EQ(Step(), (Notes{"click", "update:ended:interface"}));
-  EXPECT_EQ(Step(), Notes{}) << "the lifted finger is gone";
+  EXPECT_EQ(NextFrame(), (Notes{"click", "update:ended:interface"}));
+  EXPECT_EQ(NextFrame(), Notes{}) << "the lifted finger is gone";
 }
 
 TEST_F(InputFrameTest, AScriptedTapBesideTheButtonIsGameplayInput) {
   Input::Play(engine::TouchScript().Press(kBesideIt).Release());
-  EXPECT_EQ(Step(), (Notes{"update:began"}));
-  EXPECT_EQ(Step(), (Notes{"update:ended"}));
+  EXPECT_EQ(NextFrame(), (Notes{"update:began"}));
+  EXPECT_EQ(NextFrame(), (Notes{"update:ended"}));
   EXPECT_FALSE(Input::IsPlayingScripts());
 }
 
