@@ -41,7 +41,6 @@ class Input {
   static void FeedTouchDown(int fingerId, Vec2 position);
   static void FeedTouchMove(int fingerId, Vec2 position);
   static void FeedTouchUp(int fingerId, Vec2 position);
-  static void FeedTouchCancel(int fingerId);
   static void FeedMouseButton(bool down, Vec2 position);
   static void FeedMouseMove(Vec2 position);
   static void FeedBackKey();
