@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/text/font_text_layout.h"
-#include "engine/ui/input_frame.h"
 #include "engine/ui/text_layout.h"
 #include "game/audio/bk_music.h"
 #include "game/bridge/client_ide_message.h"
@@ -33,10 +32,7 @@ void StartLevel(engine::Runtime& runtime, int level) {
 
   BrawnManager::Instance().tempLevelId = level;
   runtime.Scenes().LoadScene("GameScene");
-  for (int frame = 0; frame < 2; ++frame) {
-    engine::ui::BeginInputFrame();
-    runtime.Step(1.0f / 60.0f);
-  }
+  for (int frame = 0; frame < 2; ++frame) runtime.Step(1.0f / 60.0f);
 }
 
 std::optional<float> TowerYaw(engine::Runtime& runtime) {

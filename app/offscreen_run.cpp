@@ -3,7 +3,6 @@
 #include "app/host_overlay.h"
 #include "engine/platform/scene_frame.h"
 #include "engine/render/png_writer.h"
-#include "engine/ui/input_frame.h"
 
 namespace {
 
@@ -20,7 +19,6 @@ void RunFrames(engine::Runtime& runtime, engine::Renderer& renderer, engine::Des
   engine::SceneFrame frame;
   HostOverlay overlay(host);
   for (int i = 0; i < frames; ++i) {
-    engine::ui::BeginInputFrame();
     runtime.Step(kFrameSeconds);
     Draw(runtime, renderer, frame, overlay);
   }

@@ -9,7 +9,6 @@
 #include "app/host_overlay.h"
 #include "engine/platform/scene_frame.h"
 #include "engine/platform/window_input.h"
-#include "engine/ui/input_frame.h"
 
 namespace {
 
@@ -61,7 +60,6 @@ void RunWindowed(const WindowedRun& run) {
       if (event.type == engine::WindowEventType::Resized) run.renderer.Resize(event.width, event.height);
       if (!overlay.Handle(event)) engine::FeedWindowEvent(event);
     }
-    engine::ui::BeginInputFrame();
     run.runtime.Step(static_cast<float>(SecondsBetween(last, start)));
     last = start;
     tower.AfterFrame(run.runtime);

@@ -41,7 +41,6 @@ LevelRun PlayOnce() {
   autoplay::Autoplayer player;
   for (int frame = 0; frame < kMaxFrames && !run.finished; ++frame) {
     player.Think();
-    engine::ui::BeginInputFrame();
     const Clock::time_point start = Clock::now();
     runtime.Step(kFrame);
     run.frameMillis.push_back(MillisSince(start));

@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/settings.h"
-#include "engine/ui/input_frame.h"
 #include "game/progress/brawn_manager.h"
 
 namespace benchlevel {
@@ -21,9 +20,7 @@ inline void LoadUpToTheBuildFrame(engine::Runtime& runtime) {
   runtime.Scenes().RegisterFile("GameScene", "Scenes/GameScene");
   BrawnManager::Instance().tempLevelId = kLevel;
   runtime.Scenes().LoadScene("GameScene");
-  engine::ui::BeginInputFrame();
   runtime.Step(kFrame);  // the load takes effect at this frame's end
-  engine::ui::BeginInputFrame();
 }
 
 }  // namespace benchlevel

@@ -89,7 +89,6 @@ void Input::BeginFrame() {
 void Input::FeedTouchDown(int fingerId, Vec2 position) { Feed(TouchTracker::EventKind::Down, fingerId, position); }
 void Input::FeedTouchMove(int fingerId, Vec2 position) { Feed(TouchTracker::EventKind::Move, fingerId, position); }
 void Input::FeedTouchUp(int fingerId, Vec2 position) { Feed(TouchTracker::EventKind::Up, fingerId, position); }
-void Input::FeedTouchCancel(int fingerId) { Feed(TouchTracker::EventKind::Cancel, fingerId, Vec2(0.0f)); }
 
 void Input::FeedMouseButton(bool down, Vec2 position) {
   InputState& s = Inputs();

@@ -2,12 +2,12 @@
 // The player's input as a snapshot per frame: touches, the pointer and the
 // back key.
 //
-// Whoever runs the frame loop calls Input::BeginFrame() once before each
-// Runtime::Step: the app after it has fed the window's events, tests and the
-// autoplayer before each scripted frame. Everything fed since the last
-// BeginFrame shows in the snapshot it makes, and every reader in the frame
-// (components, interface hooks) sees the same snapshot. Without BeginFrame
-// the snapshot stands still.
+// Runtime::Step makes the snapshot (Input::BeginFrame) at the start of every
+// frame: the interface layer installs that phase into each runtime
+// (engine/ui/input_frame.cpp), and nothing else calls it. Everything fed
+// since the last frame (the app feeds the window's events, tests and the
+// autoplayer their scripted touches, before Step) shows in the snapshot, and
+// every reader in the frame (components, interface hooks) sees the same one.
 //
 // Feeding is the window layer's job on a device; tests and the autoplayer
 // use TouchScript (input/touch_script.h) to play drags on the virtual clock.
@@ -34,18 +34,17 @@ class Input {
   // True in the frame after the back key (Android back, Escape) was pressed.
   static bool BackKeyDown();
 
-  // ---- Frame loop
+  // ---- Frame loop: the runtime's input phase calls this, once a frame.
   static void BeginFrame();
 
   // ---- Feeding (screen pixels, origin at the bottom left)
   static void FeedTouchDown(int fingerId, Vec2 position);
   static void FeedTouchMove(int fingerId, Vec2 position);
   static void FeedTouchUp(int fingerId, Vec2 position);
-  static void FeedTouchCancel(int fingerId);
   static void FeedMouseButton(bool down, Vec2 position);
   static void FeedMouseMove(Vec2 position);
   static void FeedBackKey();
-  // Plays the script one frame per BeginFrame, alongside anything else fed.
+  // Plays the script one frame per snapshot, alongside anything else fed.
   static void Play(TouchScript script);
   static bool IsPlayingScripts();
 

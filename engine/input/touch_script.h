@@ -1,7 +1,7 @@
 #pragma once
 // A scripted finger for tests and the autoplayer: a list of frames, each
 // with the events that finger makes in it, played by Input one frame per
-// BeginFrame.
+// input snapshot (one per Runtime::Step).
 //
 //   engine::Input::Play(engine::TouchScript().Press({540, 900}).MoveBy({270, 0}, 5).Release());
 //   // frames: Began, Moved x5, Ended

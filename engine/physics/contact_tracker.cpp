@@ -144,13 +144,14 @@ void ContactTracker::DeliverTo(Runtime& runtime, EventKind kind, const Side& rec
     if (!object) continue;  // never set, or destroyed by an earlier handler
     switch (kind) {
       case EventKind::Begin:
-        runtime.DeliverContactBegin(*object, {other.object, points, other.velocity - receiver.velocity});
+        runtime.DeliverContact(*object, Runtime::kContactBegin,
+                               {other.object, points, other.velocity - receiver.velocity});
         break;
       case EventKind::End:
-        runtime.DeliverContactEnd(*object, {other.object, {}, other.velocity - receiver.velocity});
+        runtime.DeliverContact(*object, Runtime::kContactEnd, {other.object, {}, other.velocity - receiver.velocity});
         break;
-      case EventKind::TriggerEnter: runtime.DeliverTriggerEnter(*object, {other.object}); break;
-      case EventKind::TriggerExit: runtime.DeliverTriggerExit(*object, {other.object}); break;
+      case EventKind::TriggerEnter: runtime.DeliverContact(*object, Runtime::kTriggerEnter, {other.object}); break;
+      case EventKind::TriggerExit: runtime.DeliverContact(*object, Runtime::kTriggerExit, {other.object}); break;
     }
   }
 }

@@ -18,7 +18,6 @@ class RendererComponent : public Component {
   // This renderer's own material, copied from the shared one on first use
   // (a white material of DefaultShader() when there is none).
   const MaterialRef& GetMaterial();
-  void SetMaterial(MaterialRef material) { SetSharedMaterial(std::move(material)); }
 
   bool IsVisible() const { return IsActiveAndEnabled(); }
 

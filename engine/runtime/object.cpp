@@ -13,7 +13,6 @@ struct Slot {
 struct Table {
   std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty
   std::vector<uint32_t> freeList;
-  size_t live = 0;
 };
 
 Table& TheTable() {
@@ -34,7 +33,6 @@ ObjectId ObjectTable::Add(Object* object) {
     t.slots.emplace_back();
   }
   t.slots[index].object = object;
-  ++t.live;
   return {index, t.slots[index].generation};
 }
 
@@ -45,7 +43,6 @@ void ObjectTable::Remove(ObjectId id) {
   slot.object = nullptr;
   ++slot.generation;
   t.freeList.push_back(id.index);
-  --t.live;
 }
 
 Object* ObjectTable::Resolve(ObjectId id) {
@@ -54,7 +51,5 @@ Object* ObjectTable::Resolve(ObjectId id) {
   const Slot& slot = t.slots[id.index];
   return slot.generation == id.generation ? slot.object : nullptr;
 }
-
-size_t ObjectTable::LiveCount() { return TheTable().live; }
 
 }  // namespace engine

@@ -25,7 +25,6 @@ class ObjectTable {
   static void Remove(ObjectId id);
   static Object* Resolve(ObjectId id);
   static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
-  static size_t LiveCount();
 };
 
 class Object {

@@ -41,6 +41,11 @@ struct Runtime::DelayedDestroy {
 namespace {
 Runtime* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-7;
+
+std::vector<Runtime::Installer>& Installers() {
+  static std::vector<Runtime::Installer> installers;
+  return installers;
+}
 }  // namespace
 
 // [SECTION] Construction
@@ -48,7 +53,10 @@ constexpr double kTimeEpsilon = 1e-7;
 Runtime::Runtime() {
   assert(!g_current && "a second Runtime was created while one is alive");
   g_current = this;
+  for (Installer install : Installers()) install(*this);
 }
+
+void Runtime::InstallInEveryRuntime(Installer installer) { Installers().push_back(installer); }
 
 Runtime::~Runtime() {
   // Free everything through the normal path so OnDisable/OnDestroy run.
@@ -68,6 +76,7 @@ bool Runtime::Exists() { return g_current != nullptr; }
 
 void Runtime::Step(float realSeconds) {
   assert(realSeconds >= 0.0f && "time runs forward");
+  RunHooks(FramePhase::FrameStart);
   TimeState& t = m_time;
   ++t.frameCount;
   t.realDeltaTime = realSeconds;
@@ -394,37 +403,24 @@ std::vector<SceneObject*> Runtime::FindAllWithTag(std::string_view tag) const {
 
 // [SECTION] Contacts
 
-void Runtime::DeliverContactBegin(SceneObject& target, const Contact& contact) {
+// The hooks are protected; the runtime (a friend of Component) names them
+// for the physics layer.
+const Runtime::ContactHook<Contact> Runtime::kContactBegin = &Component::OnContactBegin;
+const Runtime::ContactHook<Contact> Runtime::kContactEnd = &Component::OnContactEnd;
+const Runtime::ContactHook<TriggerContact> Runtime::kTriggerEnter = &Component::OnTriggerEnter;
+const Runtime::ContactHook<TriggerContact> Runtime::kTriggerExit = &Component::OnTriggerExit;
+
+template <typename Event>
+void Runtime::DeliverContact(SceneObject& target, ContactHook<Event> hook, const Event& event) {
   Ref<SceneObject> keep(&target);
   for (Component* c : target.GetComponents<Component>()) {
     if (!keep) return;
-    if (c->m_running) c->OnContactBegin(contact);
+    if (c->m_running) (c->*hook)(event);
   }
 }
 
-void Runtime::DeliverContactEnd(SceneObject& target, const Contact& contact) {
-  Ref<SceneObject> keep(&target);
-  for (Component* c : target.GetComponents<Component>()) {
-    if (!keep) return;
-    if (c->m_running) c->OnContactEnd(contact);
-  }
-}
-
-void Runtime::DeliverTriggerEnter(SceneObject& target, const TriggerContact& contact) {
-  Ref<SceneObject> keep(&target);
-  for (Component* c : target.GetComponents<Component>()) {
-    if (!keep) return;
-    if (c->m_running) c->OnTriggerEnter(contact);
-  }
-}
-
-void Runtime::DeliverTriggerExit(SceneObject& target, const TriggerContact& contact) {
-  Ref<SceneObject> keep(&target);
-  for (Component* c : target.GetComponents<Component>()) {
-    if (!keep) return;
-    if (c->m_running) c->OnTriggerExit(contact);
-  }
-}
+template void Runtime::DeliverContact(SceneObject&, ContactHook<Contact>, const Contact&);
+template void Runtime::DeliverContact(SceneObject&, ContactHook<TriggerContact>, const TriggerContact&);
 
 // [SECTION] Delayed invocation
 

@@ -5,15 +5,22 @@
 // their own and drive it with Step(seconds) on a virtual clock.
 //
 // One frame, Step(dt):
-//   1. time advances (game time by min(dt, maximumDeltaTime) * timeScale)
-//   2. pending OnStart calls
-//   3. fixed steps to catch up with game time: OnPhysicsStep, then the
+//   1. frame-start hooks: the input snapshot (touches and the back key fed
+//      since the last frame, then the interface's presses, moves and
+//      releases, so a button's click runs here, before the clock moves)
+//   2. time advances (game time by min(dt, maximumDeltaTime) * timeScale)
+//   3. pending OnStart calls
+//   4. fixed steps to catch up with game time: OnPhysicsStep, then the
 //      physics hook, which delivers contacts and triggers
-//   4. pending OnStart calls (objects made during the fixed steps)
-//   5. OnUpdate, then due routines, then due invocations, then OnLateUpdate
-//   6. after-update hooks (tweens, interface)
-//   7. end of frame: due delayed destroys, then every destroy requested in
+//   5. pending OnStart calls (objects made during the fixed steps)
+//   6. OnUpdate, then due routines, then due invocations, then OnLateUpdate
+//   7. after-update hooks (tweens)
+//   8. end of frame: due delayed destroys, then every destroy requested in
 //      the frame, then a requested scene load (which also destroys)
+//
+// Every phase is the runtime's own: a layer that takes part in every frame
+// (the input layer) installs its hook into each runtime as it is made, so
+// whoever drives the loop only calls Step.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,7 +35,7 @@
 
 namespace engine {
 
-enum class FramePhase { PhysicsStep, AfterUpdate, EndOfFrame };
+enum class FramePhase { FrameStart, PhysicsStep, AfterUpdate, EndOfFrame };
 using HookId = uint64_t;
 
 class Runtime {
@@ -47,6 +54,10 @@ class Runtime {
   void RunRealTime(const std::function<bool()>& keepGoing, float targetFrameSeconds = 1.0f / 60.0f);
   HookId AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(HookId id);
+  // Registers, from a static initialiser, hooks that every runtime needs;
+  // each runtime made afterwards runs the installers in registration order.
+  using Installer = void (*)(Runtime&);
+  static void InstallInEveryRuntime(Installer installer);
 
   TimeState& Time() { return m_time; }
   const TimeState& Time() const { return m_time; }
@@ -83,10 +94,15 @@ class Runtime {
   void OnActiveChanged(SceneObject& object, bool nowActive);
   void OnComponentEnabledChanged(Component& component);
   void LeaveFrameHook(Component& component, FrameHook hook);
-  void DeliverContactBegin(SceneObject& target, const Contact& contact);
-  void DeliverContactEnd(SceneObject& target, const Contact& contact);
-  void DeliverTriggerEnter(SceneObject& target, const TriggerContact& contact);
-  void DeliverTriggerExit(SceneObject& target, const TriggerContact& contact);
+  // The component hook a contact or trigger event calls.
+  template <typename Event>
+  using ContactHook = void (Component::*)(const Event&);
+  static const ContactHook<Contact> kContactBegin, kContactEnd;
+  static const ContactHook<TriggerContact> kTriggerEnter, kTriggerExit;
+  // Calls `hook` on each running component of `target`, in order; stops when
+  // a handler has destroyed the object.
+  template <typename Event>
+  void DeliverContact(SceneObject& target, ContactHook<Event> hook, const Event& event);
 
   // Delayed invocations and routines (through Component).
   void ScheduleInvoke(Component& owner, std::string operation, float delay, float repeat);

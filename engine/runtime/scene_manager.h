@@ -32,7 +32,6 @@ class SceneManager {
 
   int BuildIndexOf(std::string_view name) const;
   std::optional<std::string> NameAt(int buildIndex) const;
-  size_t SceneCount() const { return m_entries.size(); }
 
   // False (and a log line) for a scene that is not in the build list.
   bool LoadScene(std::string_view name);

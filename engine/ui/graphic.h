@@ -11,8 +11,6 @@ class Graphic : public Component {
   Color color;
   bool raycastTarget = true;
 
-  void SetAlpha(float alpha) { color.a = alpha; }
-
  protected:
   // The shared fields, for the Describe of each kind of graphic.
   template <typename T>

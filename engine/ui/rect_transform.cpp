@@ -59,13 +59,6 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
   SetAnchoredPosition(AnchoredPosition() + change * pivot);
 }
 
-void RectTransform::Stretch(Vec2 offsetMin, Vec2 offsetMax) {
-  anchorMin = Vec2(0.0f);
-  anchorMax = Vec2(1.0f);
-  SetOffsetMin(offsetMin);
-  SetOffsetMax(offsetMax);
-}
-
 Placement RectTransform::Place(const Placement& parent) {
   SyncFromTransform();
   const Rect& p = parent.local;

@@ -40,8 +40,6 @@ class RectTransform : public Component {
   Vec2 OffsetMax();
   void SetOffsetMin(Vec2 offset);
   void SetOffsetMax(Vec2 offset);
-  // Stretches to fill the parent with the given insets (all offsets zero by default).
-  void Stretch(Vec2 offsetMin = Vec2(0.0f), Vec2 offsetMax = Vec2(0.0f));
 
   // The element's rectangle in canvas units, with the scales of its chain.
   Rect CanvasRect();

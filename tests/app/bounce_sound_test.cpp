@@ -39,11 +39,8 @@ class BounceSound : public testsupport::LevelTest {
 TEST_F(BounceSound, FirstBouncePlaysTheBounceChunkOnAMixerChannel) {
   StartLevel(runtime, 1);
   engine::AudioSource* bounce = nullptr;
-  for (int frame = 0; frame < 300 && !bounce; ++frame) {
-    Frame();
-    bounce = BounceSource();
-  }
-  ASSERT_NE(bounce, nullptr) << "the ball bounced within five seconds and the game asked for the sound";
+  ASSERT_TRUE(FramesUntil([&] { return (bounce = BounceSource()) != nullptr; }, 300))
+      << "the ball bounced within five seconds and the game asked for the sound";
 
   const Mix_Chunk* chunk = mixer->LoadedChunk(bounce->Clip()->File());
   ASSERT_NE(chunk, nullptr) << "the Ogg file decoded: " << bounce->Clip()->File();

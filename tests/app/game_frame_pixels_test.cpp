@@ -73,7 +73,7 @@ class GameFramePixels : public testsupport::LevelTest {
     engine::Screen::SetSize(kWidth, kHeight);
     engine::Random::Seed(2024);
     LoadLevel(21);
-    for (int i = 0; i < 30; ++i) Frame();
+    Frames(30);
     camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
   }

@@ -1,7 +1,7 @@
 #pragma once
-// A runtime whose frames run the way the app loop runs them: the input
-// snapshot first, then the step. Input, the screen size and the pointer
-// query are process-wide, so each test starts from and leaves them clean.
+// A runtime for the input layer's tests; its frames take the input snapshot
+// as the app's do. Input, the screen size and the pointer query are
+// process-wide, so each test starts from and leaves them clean.
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
@@ -18,12 +18,5 @@ class InputTest : public testsupport::RuntimeTest {
     engine::Input::Reset();
     engine::EventSystem::SetPointerOverQuery(nullptr);
     engine::Screen::SetSize(1080, 1920);
-  }
-
-  void InputFrames(int count, float seconds = 1.0f / 60.0f) {
-    for (int i = 0; i < count; ++i) {
-      engine::Input::BeginFrame();
-      runtime.Step(seconds);
-    }
   }
 };

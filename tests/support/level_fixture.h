@@ -6,7 +6,6 @@
 #include "engine/input/input.h"
 #include "engine/store/settings.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/input_frame.h"
 #include "game/core/ball.h"
 #include "game/core/ground_set.h"
 #include "game/core/rotator.h"
@@ -34,17 +33,7 @@ class LevelTest : public RuntimeTest {
   void LoadLevel(int level) {
     BrawnManager::Instance().tempLevelId = level;
     runtime.Scenes().LoadScene("GameScene");
-    Frame();
-    Frame();
-  }
-
-  void Frame(float seconds = 1.0f / 60.0f) {
-    engine::ui::BeginInputFrame();
-    runtime.Step(seconds);
-  }
-  void FramesFor(float seconds) {
-    const double end = runtime.Time().gameTime + seconds - 1e-6;
-    while (runtime.Time().gameTime < end) Frame();
+    Frames(2);
   }
 
   Velt::Core::Rotator* Tower() const { return runtime.FindObjectOfType<Velt::Core::Rotator>(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A runtime with helpers to build small physics scenes, stepped one fixed
-// step (0.02 s) per frame, and a component that records what it receives.
+// step (kStep, 0.02 s) per frame, and a component that records what it
+// receives.
 #include <string>
 #include <vector>
 
@@ -58,7 +59,6 @@ class PhysicsTest : public testsupport::RuntimeTest {
   static constexpr float kStep = 0.02f;
 
   engine::PhysicsWorld& World() { return engine::PhysicsWorld::Current(); }
-  void Steps(int count) { Frames(count, kStep); }
 
   SceneObject* MakeBall(const std::string& name, const Vec3& position, float radius = 0.5f) {
     SceneObject* ball = runtime.CreateObject(name);
@@ -77,15 +77,6 @@ class PhysicsTest : public testsupport::RuntimeTest {
     auto* recorder = object->AddComponent<ContactRecorder>();
     recorder->journal = journal;
     return recorder;
-  }
-  // Steps until `done` holds, at most `limit` steps; false when it never did.
-  template <typename Fn>
-  bool StepUntil(Fn&& done, int limit = 500) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      Steps(1);
-    }
-    return done();
   }
 };
 

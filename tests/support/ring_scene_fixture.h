@@ -2,8 +2,8 @@
 // A hand-built corner of the tower on real physics: the game's ball template
 // on its vertical line, ring sets of a few real pieces under a tower object,
 // the audio player on the silent backend, fresh settings and progress. One
-// frame is one fixed step (0.02 s), so every contact is seen in the frame
-// after the step that made it.
+// frame is one fixed step (kStep, 0.02 s), so every contact is seen in the
+// frame after the step that made it.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -60,23 +60,6 @@ class RingSceneTest : public AudioTest {
     BKMusic::instance.Reset();
     engine::Input::Reset();
     engine::InstallSettings(nullptr);
-  }
-
-  void Frame() {
-    engine::Input::BeginFrame();
-    runtime.Step(kStep);
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
-  // Frames until `done` holds, at most `limit`; false when it never did.
-  template <typename Fn>
-  bool FramesUntil(Fn&& done, int limit = 300) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
   }
 
   // The game's ball (radius 0.25) with its centre at height `y` on its line.

@@ -6,7 +6,6 @@
 #include "engine/store/settings.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/input_frame.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_input.h"
 #include "game/localisation/language_manager.h"
@@ -39,18 +38,6 @@ PanelTest::~PanelTest() {
   ResetSharedState();
   engine::ResetLocalNowSource();
   engine::InstallSettings(nullptr);
-}
-
-void PanelTest::Frames(int count, float seconds) {
-  for (int i = 0; i < count; ++i) {
-    engine::ui::BeginInputFrame();
-    runtime.Step(seconds);
-  }
-}
-
-void PanelTest::RunFor(float seconds, float frame) {
-  const double end = runtime.Time().realTime + seconds - 1e-6;
-  while (runtime.Time().realTime < end) Frames(1, frame);
 }
 
 engine::Vec2 PanelTest::ScreenCentre(engine::SceneObject& element) {

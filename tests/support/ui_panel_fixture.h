@@ -2,9 +2,9 @@
 // A runtime with what the shell's panels talk to: an in-memory settings
 // store, a local clock that moves only when the test moves it, a scripted
 // native layer with its message receiver, and fresh progress, panel,
-// tween and input state. Frames go through the input layer, so taps reach
-// buttons the way a player's do: touch -> input snapshot -> interface hit
-// test -> button.
+// tween and input state. Every frame takes the input snapshot, so taps
+// reach buttons the way a player's do: touch -> input snapshot ->
+// interface hit test -> button.
 #include <string>
 
 #include "engine/platform/host_scripted.h"
@@ -20,10 +20,6 @@ class PanelTest : public RuntimeTest {
  protected:
   PanelTest();
   ~PanelTest() override;
-
-  // Frames with the input layer read before each step.
-  void Frames(int count, float seconds = 1.0f / 60.0f);
-  void RunFor(float seconds, float frame = 1.0f / 60.0f);
 
   // A finger pressed and lifted at a screen point over two frames.
   void TapAt(engine::Vec2 screenPoint);

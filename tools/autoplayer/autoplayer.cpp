@@ -9,7 +9,6 @@
 #include "engine/input/touch_script.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
-#include "engine/ui/input_frame.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/ball.h"
 #include "game/core/finish_set.h"
@@ -218,7 +217,6 @@ RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds) {
   const double start = runtime.Time().gameTime;
   while (!summary.finished && !summary.died && runtime.Time().gameTime - start < maxSeconds) {
     player.Think();
-    engine::ui::BeginInputFrame();
     runtime.Step(1.0f / 60.0f);
     ++summary.frames;
   }

@@ -23,7 +23,7 @@ struct RunSummary {
 
 class Autoplayer {
  public:
-  // Called once per frame before the frame's input snapshot is taken.
+  // Called once per frame before Runtime::Step, which takes its touches.
   void Think();
   bool Dragging() const { return m_drag.has_value(); }
 

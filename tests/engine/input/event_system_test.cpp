@@ -29,7 +29,7 @@ TEST_F(InputEventSystem, PresentOnlyWhileActiveAndEnabled) {
 
 TEST_F(InputEventSystem, PointerOverInterfaceAsksTheInstalledQuery) {
   auto* events = engine::CreateObject("EventSystem")->AddComponent<EventSystem>();
-  EXPECT_FALSE(events->IsPointerOverInterface(0)) << "no interface layer: nothing is over an element";
+  EXPECT_FALSE(events->IsPointerOverInterface(0)) << "no finger is down, so none is over an element";
 
   EventSystem::SetPointerOverQuery([](int fingerId) { return fingerId == 1; });
   EXPECT_FALSE(events->IsPointerOverInterface(0));

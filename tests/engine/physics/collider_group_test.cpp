@@ -110,13 +110,13 @@ TEST_F(PhysicsColliderGroupSceneTest, ChildMovedInsideTheGroupIsHitWhereItNowIs)
   SceneObject* platform = MakeBox("Platform", {2, 0, 0}, {1, 0.2f, 1}, tower);
   SceneObject* ball = MakeBall("Ball", {-2, 1, 0});
   ContactRecorder* atBall = Record(ball);
-  Steps(5);
+  Frames(5, kStep);
   ASSERT_EQ(World().GroupedColliderCount(), 1u);
   ASSERT_EQ(atBall->Count("begin"), 0u);
   // Code moves the platform under the falling ball, inside the turned group.
   tower->GetTransform().SetLocalEulerAngles({0, 180, 0});
   platform->GetTransform().SetLocalPosition({2, -1, 0});  // at (-2, -1, 0) in the world
-  Steps(75);
+  Frames(75, kStep);
   EXPECT_NEAR(ball->GetTransform().Position().y, -1.0f + 0.1f + 0.5f, 0.02f);
   EXPECT_EQ(atBall->Count("begin"), 1u);
 }
@@ -129,14 +129,14 @@ TEST_F(PhysicsColliderGroupSceneTest, ChildrenLeavingInAnyOrderTakeOutTheirOwnSh
   for (int i = 0; i < 4; ++i)
     platforms.push_back(
         MakeBox("Platform" + std::to_string(i), {3.0f * static_cast<float>(i), 0, 0}, {1, 0.2f, 1}, tower));
-  Steps(1);
+  Frames(1, kStep);
   runtime.DestroyImmediate(platforms[0]);  // the last moves into its place
   runtime.DestroyImmediate(platforms[3]);  // from there
   ASSERT_EQ(World().GroupedColliderCount(), 2u);
   std::vector<SceneObject*> balls;
   for (int i = 0; i < 4; ++i)
     balls.push_back(MakeBall("Ball" + std::to_string(i), {3.0f * static_cast<float>(i), 1, 0}));
-  Steps(50);
+  Frames(50, kStep);
   const bool standing[] = {false, true, true, false};
   for (int i = 0; i < 4; ++i) {
     const float y = balls[static_cast<size_t>(i)]->GetTransform().Position().y;
@@ -150,11 +150,11 @@ TEST_F(PhysicsColliderGroupSceneTest, ChildTakenOutOfTheGroupNoLongerTurnsWithIt
   SceneObject* platform = MakeBox("Platform", {2, 0, 0}, {1, 0.2f, 1}, tower);
   SceneObject* ball = MakeBall("Ball", {2, 1, 0});
   ContactRecorder* atBall = Record(ball);
-  Steps(50);
+  Frames(50, kStep);
   ASSERT_NEAR(ball->GetTransform().Position().y, 0.6f, 0.02f);
   platform->SetParent(nullptr, true);
   tower->GetTransform().SetLocalEulerAngles({0, 90, 0});
-  Steps(50);
+  Frames(50, kStep);
   EXPECT_NEAR(ball->GetTransform().Position().y, 0.6f, 0.02f) << "the platform stayed where it was";
   EXPECT_EQ(atBall->Count("end"), 0u);
   EXPECT_EQ(World().GroupedColliderCount(), 0u);
@@ -166,12 +166,12 @@ TEST_F(PhysicsColliderGroupSceneTest, BodyAddedToAGroupedPieceThrowsItAndDisable
   SceneObject* thrown = MakeBox("Thrown", {2, 0, 0}, {1, 0.2f, 1}, tower);
   MakeBox("Kept", {-2, 0, 0}, {1, 0.2f, 1}, tower);
   SceneObject* ball = MakeBall("Ball", {-2, 1, 0});
-  Steps(50);
+  Frames(50, kStep);
   ASSERT_EQ(World().GroupedColliderCount(), 2u);
   // A ring breaking: its piece leaves the tower and gets a body of its own.
   thrown->SetParent(nullptr, true);
   thrown->AddComponent<engine::RigidBody>();
-  Steps(25);
+  Frames(25, kStep);
   EXPECT_LT(thrown->GetTransform().Position().y, -0.5f);
   EXPECT_EQ(World().GroupedColliderCount(), 1u);
   // Without the group the kept piece stands alone, still under the ball.
@@ -179,13 +179,13 @@ TEST_F(PhysicsColliderGroupSceneTest, BodyAddedToAGroupedPieceThrowsItAndDisable
   EXPECT_EQ(World().GroupedColliderCount(), 0u);
   EXPECT_EQ(World().StandaloneColliderCount(), 1u);
   tower->GetTransform().SetLocalEulerAngles({0, 10, 0});
-  Steps(25);
+  Frames(25, kStep);
   EXPECT_NEAR(ball->GetTransform().Position().y, 0.6f, 0.02f);
   // Destroying the tower takes its colliders out of the world.
   tower->GetComponent<engine::ColliderGroup>()->SetEnabled(true);
   EXPECT_EQ(World().GroupedColliderCount(), 1u);
   engine::Destroy(tower);
-  Steps(30);
+  Frames(30, kStep);
   EXPECT_EQ(World().GroupedColliderCount(), 0u);
   EXPECT_LT(ball->GetTransform().Position().y, 0.0f);
 }

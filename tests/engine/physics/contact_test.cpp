@@ -29,7 +29,7 @@ TEST_F(PhysicsContactTest, SphereLandingOnBoxGetsNormalsPointingAtEachSide) {
   ContactRecorder* atBall = Record(ball);
   ContactRecorder* atBox = Record(box);
 
-  ASSERT_TRUE(StepUntil([&] { return atBall->Count("begin") > 0; }));
+  ASSERT_TRUE(FramesUntil([&] { return atBall->Count("begin") > 0; }, 500, kStep));
 
   const Received& ballSide = *atBall->First("begin");
   EXPECT_EQ(ballSide.other, "Box");
@@ -47,7 +47,7 @@ TEST_F(PhysicsContactTest, SphereLandingOnBoxGetsNormalsPointingAtEachSide) {
   EXPECT_NEAR(boxSide.points[0].point.y, 0.5f, 0.1f);
 
   // Resting contact does not flicker.
-  Steps(100);
+  Frames(100, kStep);
   EXPECT_EQ(atBall->Count("begin"), 1u);
   EXPECT_EQ(atBall->Count("end"), 0u);
   EXPECT_NEAR(ball->GetTransform().Position().y, 1.0f, 0.02f);
@@ -59,7 +59,7 @@ TEST_F(PhysicsContactTest, UpwardVelocityOnContactLiftsTheBallAndEndsTheContact)
   ball->AddComponent<ContactBouncer>();
   ContactRecorder* atBall = Record(ball);
 
-  ASSERT_TRUE(StepUntil([&] { return atBall->Count("end") > 0; }));
+  ASSERT_TRUE(FramesUntil([&] { return atBall->Count("end") > 0; }, 500, kStep));
   EXPECT_EQ(atBall->Count("begin"), 1u);
   EXPECT_GT(ball->GetComponent<RigidBody>()->Velocity().y, 0.0f);
   EXPECT_GT(ball->GetTransform().Position().y, 1.0f);
@@ -76,7 +76,7 @@ TEST_F(PhysicsContactTest, BounceLoopStaysStableOverManyBounces) {
   std::vector<float> peaks;  // the first is the height it was dropped from
   float previousY = 0.0f, previousRise = 0.0f;
   for (int i = 0; i < 1500; ++i) {
-    Steps(1);
+    Frames(1, kStep);
     const float y = ball->GetTransform().Position().y;
     const float rise = y - previousY;
     if (previousRise > 0.0f && rise <= 0.0f) peaks.push_back(previousY);
@@ -102,7 +102,7 @@ TEST_F(PhysicsContactTest, TriggerReportsEnterOnceToBothSidesAndPushesNothing) {
   ContactRecorder* atVolume = Record(volume);
   ContactRecorder* atBall = Record(ball);
 
-  ASSERT_TRUE(StepUntil([&] { return ball->GetTransform().Position().y < -3.0f; }));
+  ASSERT_TRUE(FramesUntil([&] { return ball->GetTransform().Position().y < -3.0f; }, 500, kStep));
   ASSERT_EQ(atVolume->received.size(), 1u);
   EXPECT_EQ(atVolume->received[0].kind, "trigger");
   EXPECT_EQ(atVolume->received[0].other, "Ball");
@@ -122,7 +122,7 @@ TEST_F(PhysicsContactTest, TriggerRidingABodyPassesAnotherTriggerUnheard) {
   ContactRecorder* atZone = Record(zone);
   ContactRecorder* atSensor = Record(sensor);
 
-  ASSERT_TRUE(StepUntil([&] { return ball->GetTransform().Position().y < -3.0f; }));
+  ASSERT_TRUE(FramesUntil([&] { return ball->GetTransform().Position().y < -3.0f; }, 500, kStep));
   ASSERT_EQ(atZone->received.size(), 1u);
   EXPECT_EQ(atZone->received[0].other, "Ball");
   for (const Received& r : atSensor->received) EXPECT_NE(r.other, "Zone");
@@ -162,15 +162,15 @@ TEST_F(PhysicsContactTest, TriggersReportTheExitAfterTheEnterOfTheNextAndWhenSwi
 
   for (float x : {0.0f, 2.0f, 5.0f}) {
     probe->GetTransform().SetPosition({x, 0, 0});
-    Steps(2);
+    Frames(2, kStep);
   }
   EXPECT_EQ(journal, (std::vector<std::string>{"A:enter:Probe", "B:enter:Probe", "A:exit:Probe", "B:exit:Probe"}));
 
   journal.clear();
   probe->GetTransform().SetPosition({10, 0, 0});
-  Steps(2);
+  Frames(2, kStep);
   c->GetComponent<engine::BoxCollider>()->SetEnabled(false);
-  Steps(2);
+  Frames(2, kStep);
   EXPECT_EQ(journal, (std::vector<std::string>{"C:enter:Probe", "C:exit:Probe"}));
 }
 
@@ -184,9 +184,9 @@ TEST_F(PhysicsContactTest, ContactThatBeginsAndEndsWithinOneStepIsReported) {
   std::vector<std::string> journal;
   Record(ball, &journal);
 
-  ASSERT_TRUE(StepUntil([&] { return !journal.empty(); }));
+  ASSERT_TRUE(FramesUntil([&] { return !journal.empty(); }, 500, kStep));
   EXPECT_EQ(journal, (std::vector<std::string>{"Ball:begin:Box", "Ball:end:Box"}));  // from the same step
-  Steps(5);
+  Frames(5, kStep);
   EXPECT_GT(ball->GetComponent<RigidBody>()->Velocity().y, 5.0f);  // it bounced, it did not stick
 }
 
@@ -218,8 +218,8 @@ TEST_P(PhysicsDestroyInHandlerTest, IsSafeAndTheSurvivorStillHears) {
   ContactRecorder* atOther = Record(other);
   engine::Ref<SceneObject> ballRef = ball, boxRef = box, victim = destroyer->victim;
 
-  ASSERT_TRUE(StepUntil([&] { return !victim; }));
-  Steps(50);
+  ASSERT_TRUE(FramesUntil([&] { return !victim; }, 500, kStep));
+  Frames(50, kStep);
 
   if (GetParam().destroySelf) {
     EXPECT_FALSE(ballRef);
@@ -256,9 +256,9 @@ TEST_F(PhysicsContactTest, DeliveryOrderRepeatsAcrossIdenticalRuns) {
     SceneObject* box = MakeBox("Box", {0, 0, 0}, {8, 1, 2});
     Record(box, &journal);
     made.push_back(box);
-    Steps(150);
+    Frames(150, kStep);
     for (SceneObject* o : made) runtime.DestroyImmediate(o);
-    Steps(1);
+    Frames(1, kStep);
     return journal;
   };
   const std::vector<std::string> first = run();

@@ -40,7 +40,7 @@ TEST_P(PhysicsLockTest, LockedBodyHitAtAnAngleNeitherSlidesNorTurns) {
     body->SetFreezePosition({true, false, true});
     body->SetFreezeRotation({true, true, true});
   }
-  Steps(100);
+  Frames(100, kStep);
 
   const Vec3 p = ball->GetTransform().Position();
   const Quat q = ball->GetTransform().Rotation();
@@ -62,31 +62,31 @@ INSTANTIATE_TEST_SUITE_P(Locks, PhysicsLockTest, ::testing::Values(LockCase{"fre
 TEST_F(PhysicsBodyTest, KinematicBodyHoldsStillFollowsItsObjectAndFallsAgainWhenDynamic) {
   SceneObject* ball = MakeBall("Ball", {0, 10, 0});
   RigidBody* body = ball->GetComponent<RigidBody>();
-  Steps(25);
+  Frames(25, kStep);
   ASSERT_LT(body->Velocity().y, -4.0f);
 
   body->SetKinematic(true);
   EXPECT_TRUE(body->IsKinematic());
   const float heldAt = ball->GetTransform().Position().y;
   body->AddImpulse({0, 100, 0});  // ignored
-  Steps(50);
+  Frames(50, kStep);
   EXPECT_FLOAT_EQ(ball->GetTransform().Position().y, heldAt);
 
   // Code lifts it, as a revive does; then it falls from there from rest.
   ball->GetTransform().Translate({0, 5, 0});
-  Steps(5);
+  Frames(5, kStep);
   body->SetKinematic(false);
   EXPECT_EQ(body->Velocity(), Vec3(0.0f));
-  Steps(1);
+  Frames(1, kStep);
   EXPECT_NEAR(ball->GetTransform().Position().y, heldAt + 5.0f, 0.01f);
   EXPECT_NEAR(body->Velocity().y, -9.81f * kStep, 1e-3f);
 }
 
 TEST_F(PhysicsBodyTest, DynamicBodyMovedByCodeContinuesFromThere) {
   SceneObject* ball = MakeBall("Ball", {0, 0, 0});
-  Steps(10);
+  Frames(10, kStep);
   ball->GetTransform().SetPosition({3, 20, 0});
-  Steps(1);
+  Frames(1, kStep);
   EXPECT_NEAR(ball->GetTransform().Position().x, 3.0f, 1e-4f);
   EXPECT_NEAR(ball->GetTransform().Position().y, 20.0f, 0.1f);
 }
@@ -106,7 +106,7 @@ TEST_F(PhysicsBodyTest, BodyAddedToADetachedChildIsThrownInItsOwnAxes) {
                                                           {0.5f, -0.1f, 0.5f},
                                                           {-0.5f, 0.1f, 0.5f},
                                                           {0.5f, 0.1f, 0.5f}});
-  Steps(2);
+  Frames(2, kStep);
   ASSERT_EQ(World().StandaloneColliderCount(), 1u);
   const Vec3 startAt = piece->GetTransform().Position();  // (2, 0, 0): turned with the tower
 
@@ -123,7 +123,7 @@ TEST_F(PhysicsBodyTest, BodyAddedToADetachedChildIsThrownInItsOwnAxes) {
   EXPECT_NEAR(spin.y, 0.0f, 1e-4f);
   EXPECT_NEAR(spin.z, 0.0f, 1e-4f);
 
-  Steps(25);
+  Frames(25, kStep);
   const Vec3 now = piece->GetTransform().Position();
   EXPECT_NEAR(now.x - startAt.x, 2.0f, 0.05f);  // half a second at 4 units per second
   EXPECT_LT(now.y, startAt.y - 1.0f);           // and falling
@@ -134,29 +134,29 @@ TEST_F(PhysicsBodyTest, BodiesLeaveTheWorldWhileInactiveOrDisabledAndComeBack) {
   SceneObject* ball = MakeBall("Ball", {0, 1, 0});
   RigidBody* body = ball->GetComponent<RigidBody>();
   ContactRecorder* atBox = Record(box);
-  Steps(10);
+  Frames(10, kStep);
   ASSERT_EQ(atBox->Count("begin"), 1u);
 
   ball->SetActive(false);
   EXPECT_EQ(World().BodyCount(), 0u);
   EXPECT_EQ(World().StandaloneColliderCount(), 1u);  // the box
-  Steps(2);
+  Frames(2, kStep);
   EXPECT_EQ(atBox->Count("end"), 1u);  // the box hears the ball go
   ball->GetTransform().SetPosition({0, 5, 0});
   ball->SetActive(true);
   EXPECT_EQ(World().BodyCount(), 1u);
-  Steps(25);
+  Frames(25, kStep);
   EXPECT_LT(ball->GetTransform().Position().y, 5.0f - 1.0f);
 
   // Without its body the ball's collider is scenery: it hangs where it is.
   body->SetEnabled(false);
   EXPECT_EQ(World().StandaloneColliderCount(), 2u);
   const float hangsAt = ball->GetTransform().Position().y;
-  Steps(25);
+  Frames(25, kStep);
   EXPECT_FLOAT_EQ(ball->GetTransform().Position().y, hangsAt);
   body->SetEnabled(true);
   EXPECT_EQ(World().StandaloneColliderCount(), 1u);
-  Steps(5);
+  Frames(5, kStep);
   EXPECT_LT(ball->GetTransform().Position().y, hangsAt);
 }
 
@@ -168,11 +168,11 @@ TEST_F(PhysicsBodyTest, ResizingTheBodysObjectOrAChildWithItsColliderResizesTheS
   holder->AddComponent<RigidBody>();
   SceneObject* shape = runtime.CreateObject("Shape", holder);
   shape->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
-  Steps(50);  // both at rest: nothing moves them between steps
+  Frames(50, kStep);  // both at rest: nothing moves them between steps
 
   ball->GetTransform().SetLocalScale({2, 2, 2});
   shape->GetTransform().SetLocalScale({3, 3, 3});
-  Steps(100);
+  Frames(100, kStep);
   EXPECT_NEAR(ball->GetTransform().Position().y, 1.0f, 0.05f);
   EXPECT_NEAR(holder->GetTransform().Position().y, 1.5f, 0.05f);
 }
@@ -196,7 +196,7 @@ TEST_F(PhysicsBodyTest, DebrisMeetsSceneryAndOtherBodiesButNeitherDebrisNorTrigg
   ContactRecorder* atVolume = Record(volume);
   SceneObject* throughVolume = debris("ThroughVolume", {-5, 6, 0});
 
-  Steps(150);
+  Frames(150, kStep);
   EXPECT_NEAR(lower->GetTransform().Position().y, 0.5f, 0.05f);
   EXPECT_NEAR(upper->GetTransform().Position().y, 0.5f, 0.05f);
   EXPECT_NEAR(onBody->GetTransform().Position().y, 1.5f, 0.1f);
@@ -212,16 +212,16 @@ TEST_F(PhysicsBodyTest, ForcesImpulsesAndGravityFollowMass) {
   body->AddImpulse({2, 0, 0});
   EXPECT_NEAR(body->Velocity().x, 1.0f, 1e-5f);
   body->AddForce({0, 0, 4});  // for one step: dv = F/m * dt
-  Steps(1);
+  Frames(1, kStep);
   EXPECT_NEAR(body->Velocity().z, 2.0f * kStep, 1e-5f);
   EXPECT_EQ(body->Velocity().y, 0.0f);
 
   World().SetGravity({0, 0, 0});
   body->SetUseGravity(true);
-  Steps(10);
+  Frames(10, kStep);
   EXPECT_EQ(body->Velocity().y, 0.0f);
   World().SetGravity({0, -20, 0});
-  Steps(1);
+  Frames(1, kStep);
   EXPECT_NEAR(body->Velocity().y, -20.0f * kStep, 1e-4f);
 }
 
@@ -231,7 +231,7 @@ TEST_F(PhysicsBodyTest, DragSlowsByTheFactorItNames) {
   body->SetUseGravity(false);
   body->SetDrag(1.0f);
   body->SetVelocity({10, 0, 0});
-  Steps(50);  // one second
+  Frames(50, kStep);  // one second
   EXPECT_NEAR(body->Velocity().x, 10.0f / std::exp(1.0f), 0.05f);
 }
 
@@ -279,7 +279,7 @@ TEST_P(PhysicsBadValueTest, IsLoggedAndTheBodyStaysUsable) {
   ContactRecorder* atBox = Record(box);
   GetParam().spoil(ball);
   EXPECT_TRUE(log.Contains(GetParam().logged)) << GetParam().logged;
-  Steps(100);
+  Frames(100, kStep);
   const float y = ball->GetTransform().Position().y;
   EXPECT_TRUE(std::isfinite(y));
   EXPECT_EQ(atBox->Count("begin") == 1, GetParam().stillLands);

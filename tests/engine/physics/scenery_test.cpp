@@ -14,25 +14,25 @@ TEST_F(PhysicsSceneryTest, ChildColliderTurnsWithItsParentAndDropsWhatRestsOnIt)
   SceneObject* platform = MakeBox("Platform", {2, 0, 0}, {1, 0.2f, 1}, tower);
   SceneObject* ball = MakeBall("Ball", {2, 1, 0});
   ContactRecorder* atBall = Record(ball);
-  Steps(50);
+  Frames(50, kStep);
   ASSERT_NEAR(ball->GetTransform().Position().y, 0.6f, 0.02f);
   ASSERT_EQ(atBall->Count("begin"), 1u);
 
   // A slight turn keeps the platform under the ball.
   tower->GetTransform().SetLocalEulerAngles({0, 10, 0});
-  Steps(25);
+  Frames(25, kStep);
   EXPECT_NEAR(ball->GetTransform().Position().y, 0.6f, 0.02f);
 
   // A quarter turn moves the platform to (0, 0, -2): the ball falls.
   tower->GetTransform().SetLocalEulerAngles({0, 90, 0});
-  Steps(50);
+  Frames(50, kStep);
   EXPECT_LT(ball->GetTransform().Position().y, -2.0f);
   EXPECT_EQ(atBall->Count("end"), 1u);
 
   // And the platform is really where the turn put it: a ball dropped there lands.
   const Vec3 turnedTo = platform->GetTransform().Position();
   SceneObject* second = MakeBall("Second", turnedTo + Vec3(0, 1, 0));
-  Steps(50);
+  Frames(50, kStep);
   EXPECT_NEAR(second->GetTransform().Position().y, 0.6f, 0.02f);
 }
 
@@ -42,7 +42,7 @@ TEST_F(PhysicsSceneryTest, ColliderTakesItsObjectsScaleAndCentre) {
   SceneObject* box = MakeBox("Box", {0, 0, 0}, {1, 1, 1}, stand);       // 2 wide, top at 1
   box->GetComponent<engine::BoxCollider>()->SetCenter({0, -0.25f, 0});  // moved down by 0.5 world units
   SceneObject* ball = MakeBall("Ball", {0, 2, 0});
-  Steps(75);
+  Frames(75, kStep);
   EXPECT_NEAR(ball->GetTransform().Position().y, 0.5f + 0.5f, 0.02f);
 }
 
@@ -59,11 +59,11 @@ TEST_F(PhysicsSceneryTest, HullsOfTheSamePointsKeepTheirOwnScale) {
   };
   makeSlab("Plain", 0.0f);
   SceneObject* grown = makeSlab("Grown", 5.0f);
-  Steps(1);
+  Frames(1, kStep);
   grown->GetTransform().SetLocalScale({1, 4, 1});  // top at 1 instead of 0.25
   SceneObject* onPlain = MakeBall("OnPlain", {0, 2, 0});
   SceneObject* onGrown = MakeBall("OnGrown", {5, 3, 0});
-  Steps(100);
+  Frames(100, kStep);
   EXPECT_NEAR(onPlain->GetTransform().Position().y, 0.25f + 0.5f, 0.02f);
   EXPECT_NEAR(onGrown->GetTransform().Position().y, 1.0f + 0.5f, 0.02f);
 }
@@ -77,7 +77,7 @@ TEST_F(PhysicsSceneryTest, HullsLeaveOutPointsThatAreNotNumbersAndSaySo) {
   for (const char* name : {"First", "Second"})
     runtime.CreateObject(name)->AddComponent<engine::MeshCollider>()->SetPoints(points);
   SceneObject* ball = MakeBall("Ball", {0, 2, 0});
-  Steps(100);
+  Frames(100, kStep);
   EXPECT_NEAR(ball->GetTransform().Position().y, 0.75f, 0.02f);
   EXPECT_TRUE(log.Contains("MeshCollider on 'First': 1 points are not finite numbers and were left out"));
   EXPECT_TRUE(log.Contains("MeshCollider on 'Second': 1 points are not finite numbers and were left out"));
@@ -87,9 +87,9 @@ TEST_F(PhysicsSceneryTest, DestroyedSceneryLeavesTheWorldAndRestingBallsFall) {
   SceneObject* box = MakeBox("Box", {0, 0, 0}, {4, 1, 4});
   SceneObject* ball = MakeBall("Ball", {0, 1, 0});
   ContactRecorder* atBall = Record(ball);
-  Steps(10);
+  Frames(10, kStep);
   engine::Destroy(box);
-  Steps(30);
+  Frames(30, kStep);
   EXPECT_EQ(World().StandaloneColliderCount(), 0u);
   EXPECT_LT(ball->GetTransform().Position().y, 0.0f);
   const Received* end = atBall->First("end");

@@ -65,6 +65,22 @@ TEST_F(LifecycleTest, CreatedThenEnabledAtOnceThenStartBeforeFirstUpdate) {
   EXPECT_EQ(Take(true), (Calls{"a:fixed", "a:update"}));
 }
 
+TEST_F(LifecycleTest, OneFrameRunsItsPhasesInTheWrittenOrder) {
+  Make("a");
+  Take();
+  const auto note = [](std::string phase) {
+    return [phase] { g_calls.push_back(phase + "@" + std::to_string(engine::Time::FrameCount())); };
+  };
+  runtime.AddHook(engine::FramePhase::EndOfFrame, note("end"));
+  runtime.AddHook(engine::FramePhase::AfterUpdate, note("after-update"));
+  runtime.AddHook(engine::FramePhase::PhysicsStep, note("physics"));
+  runtime.AddHook(engine::FramePhase::FrameStart, note("frame-start"));
+  runtime.Step(0.02f);  // one fixed step
+  EXPECT_EQ(Take(true),
+            (Calls{"frame-start@0", "a:start", "a:fixed", "physics@1", "a:update", "after-update@1", "end@1"}))
+      << "the frame start (the input snapshot) comes before the clock moves";
+}
+
 TEST_F(LifecycleTest, ObjectCreatedInactiveStartsOnlyAfterFirstActivation) {
   SceneObject* o = runtime.CreateObject("a");
   o->SetActive(false);

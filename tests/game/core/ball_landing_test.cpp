@@ -24,7 +24,7 @@ TEST_F(BallLandingTest, LandingOnTwoPiecesAtOnceJumpsAndSplatsTwiceButSoundsOnce
   engine::ParticleSystem* burst = ball->_splatEffect.Get();
   ASSERT_NE(burst, nullptr);
 
-  ASSERT_TRUE(FramesUntil([&] { return Splats() > 0; }));
+  ASSERT_TRUE(FramesUntil([&] { return Splats() > 0; }, 300, kStep));
   EXPECT_EQ(Splats(), 2u) << "one splat per piece touched";
   EXPECT_EQ(burst->ParticleCount(), 2u * static_cast<size_t>(burst->burstCount)) << "one burst per piece touched";
   EXPECT_EQ(Plays("Sounds/BallBounce"), 1u);
@@ -32,7 +32,7 @@ TEST_F(BallLandingTest, LandingOnTwoPiecesAtOnceJumpsAndSplatsTwiceButSoundsOnce
 
   // Both contacts end as the ball rises; the next landing sounds again.
   const size_t splatsBefore = Splats();
-  ASSERT_TRUE(FramesUntil([&] { return Splats() > splatsBefore; }, 200));
+  ASSERT_TRUE(FramesUntil([&] { return Splats() > splatsBefore; }, 200, kStep));
   EXPECT_EQ(Plays("Sounds/BallBounce"), 2u);
 }
 
@@ -64,7 +64,7 @@ TEST_F(BallLandingTest, OnlyAHitFromAboveBouncesTheBall) {
     bool bounced = false;
     for (int i = 0; i < 20 && !bounced; ++i) {
       block->GetTransform().SetPosition(block->GetTransform().Position() + c.step);
-      Frame();
+      Frames(1, kStep);
       bounced = std::fabs(ball->_rb->Velocity().y - ball->_bouncePower) < 1e-3f;
     }
     EXPECT_GT(touches->begun, 0) << "the block never reached the ball";
@@ -74,14 +74,14 @@ TEST_F(BallLandingTest, OnlyAHitFromAboveBouncesTheBall) {
     engine::Destroy(&ball->Owner());
     engine::Destroy(block);
     for (auto* splat : runtime.FindObjectsOfType<engine::SpriteRenderer>()) engine::Destroy(&splat->Owner());
-    Frame();
+    Frames(1, kStep);
   }
 }
 
 TEST_F(BallLandingTest, TheSplatLiesOnTheHitPieceAndTurnsWithTheTower) {
   Ball* ball = MakeBall(1.2f);
   Velt::Core::GroundSet* ring = MakeRing("One", 0.0f, {{PieceKind::Safe, 90.0f}});
-  ASSERT_TRUE(FramesUntil([&] { return Splats() > 0; }));
+  ASSERT_TRUE(FramesUntil([&] { return Splats() > 0; }, 300, kStep));
   auto* splat = runtime.FindObjectOfType<engine::SpriteRenderer>();
   engine::SceneObject* piece = ring->Owner().Child(0);
   EXPECT_EQ(splat->Owner().Parent(), piece);
@@ -95,10 +95,10 @@ TEST_F(BallLandingTest, TheSplatLiesOnTheHitPieceAndTurnsWithTheTower) {
 
   // Fades over the splat duration and is gone after it.
   const engine::Ref<engine::SceneObject> kept(&splat->Owner());
-  for (float t = 0.0f; t < ball->_splatDuration * 0.5f; t += kStep) Frame();
+  for (float t = 0.0f; t < ball->_splatDuration * 0.5f; t += kStep) Frames(1, kStep);
   EXPECT_GT(splat->color.a, 0.05f);
   EXPECT_LT(splat->color.a, 0.95f);
-  for (float t = 0.0f; t < ball->_splatDuration * 0.5f + 0.1f; t += kStep) Frame();
+  for (float t = 0.0f; t < ball->_splatDuration * 0.5f + 0.1f; t += kStep) Frames(1, kStep);
   EXPECT_FALSE(kept);
 }
 

@@ -30,10 +30,10 @@ TEST_F(BallPowerTest, PowerModeStartsWhenTheFallReachesTheLimit) {
     SCOPED_TRACE(c.fallSpeed);
     Ball* ball = MakeBall(50.0f);
     ball->_rb->SetUseGravity(false);
-    Frame();
+    Frames(1, kStep);
     ASSERT_FLOAT_EQ(ball->_minVelocityPower, 14.0f);
     ball->_rb->SetVelocity({0.0f, -c.fallSpeed, 0.0f});
-    Frame();
+    Frames(1, kStep);
     EXPECT_EQ(ball->_onPower, c.power);
     EXPECT_EQ(PowerTrailShown(ball), c.power);
     EXPECT_EQ(TrailShown(ball), !c.power);
@@ -41,7 +41,7 @@ TEST_F(BallPowerTest, PowerModeStartsWhenTheFallReachesTheLimit) {
     // Stretched by the speed read before the clamp.
     EXPECT_NEAR(ball->GetTransform().LocalScale().y, c.fallSpeed / 40.0f + 0.3f, 1e-3f);
     engine::Destroy(&ball->Owner());
-    Frame();
+    Frames(1, kStep);
   }
 }
 
@@ -50,14 +50,14 @@ TEST_F(BallPowerTest, ASmashedRingBreaksOnceAndItsPiecesTakeTheSkin) {
   GroundSet* ring =
       MakeRing("Smash", 0.0f, {{PieceKind::Safe, 60.0f}, {PieceKind::Safe, 90.0f}, {PieceKind::Danger, 120.0f}});
   EventLog<int> reports(GroundSet::OnPieceDestroyed);
-  Frame();
+  Frames(1, kStep);
   auto skin = std::make_shared<engine::Material>(engine::ShaderKind::Lit, engine::Color{0.9f, 0.2f, 0.4f, 1.0f});
   ball->_defaultMaterial = skin;  // what the game scene's skin would be
   const std::vector<engine::SceneObject*> pieces = ring->Owner().Children();
   const engine::Ref<engine::SceneObject> ringObject(&ring->Owner());
 
   Plunge(ball);
-  ASSERT_TRUE(FramesUntil([&] { return reports.Count() > 0; }, 100));
+  ASSERT_TRUE(FramesUntil([&] { return reports.Count() > 0; }, 100, kStep));
   EXPECT_EQ(std::get<0>(reports.entries[0]), 3) << "entered the trigger once on the way down";
   EXPECT_EQ(ring->Owner().Parent(), nullptr) << "no longer turns with the tower";
   for (engine::SceneObject* piece : pieces) {
@@ -71,11 +71,11 @@ TEST_F(BallPowerTest, ASmashedRingBreaksOnceAndItsPiecesTakeTheSkin) {
 
   // The ball rises off the pieces (power mode ends with the contact), then
   // drops below the ring: the pass check fires but finds it broken.
-  ASSERT_TRUE(FramesUntil([&] { return ring->_isDestroyed; }, 100));
+  ASSERT_TRUE(FramesUntil([&] { return ring->_isDestroyed; }, 100, kStep));
   EXPECT_FALSE(ball->_onPower);
   EXPECT_EQ(reports.Count(), 1u);
   EXPECT_EQ(Plays("Sounds/ObjDestroy"), 1u);
-  ASSERT_TRUE(FramesUntil([&] { return !ringObject; }, 100)) << "removed after its countdown";
+  ASSERT_TRUE(FramesUntil([&] { return !ringObject; }, 100, kStep)) << "removed after its countdown";
 }
 
 TEST_F(BallPowerTest, ADangerPieceKillsOutsidePowerModeAndIsSmashedInIt) {
@@ -85,10 +85,10 @@ TEST_F(BallPowerTest, ADangerPieceKillsOutsidePowerModeAndIsSmashedInIt) {
     GroundSet* ring = MakeRing(power ? "DangerPower" : "Danger", 0.0f, {{PieceKind::Danger, 90.0f}});
     EventLog<> deaths(Ball::OnPlayerDeath);
     EventLog<int> reports(GroundSet::OnPieceDestroyed);
-    Frame();
+    Frames(1, kStep);
     if (power) Plunge(ball);
-    ASSERT_TRUE(FramesUntil([&] { return deaths.Count() + reports.Count() > 0; }, 150));
-    Frames(3);
+    ASSERT_TRUE(FramesUntil([&] { return deaths.Count() + reports.Count() > 0; }, 150, kStep));
+    Frames(3, kStep);
     if (power) {
       EXPECT_EQ(deaths.Count(), 0u);
       EXPECT_EQ(reports.Count(), 1u);
@@ -105,7 +105,7 @@ TEST_F(BallPowerTest, ADangerPieceKillsOutsidePowerModeAndIsSmashedInIt) {
     }
     engine::Destroy(&ball->Owner());
     engine::Destroy(&ring->Owner());
-    Frame();
+    Frames(1, kStep);
   }
 }
 
@@ -117,14 +117,14 @@ TEST_F(BallPowerTest, TheBallDiesOnceAndNeverAfterTheFinish) {
       .GetTransform()
       .SetRotation(engine::QuatFromEuler({0.0f, -15.0f, 0.0f}));
   EventLog<> deaths(Ball::OnPlayerDeath);
-  ASSERT_TRUE(FramesUntil([&] { return deaths.Count() > 0; }, 100));
+  ASSERT_TRUE(FramesUntil([&] { return deaths.Count() > 0; }, 100, kStep));
   ball->HitObstacle(ball->Owner());  // a later touch before any revive
-  Frames(5);
+  Frames(5, kStep);
   EXPECT_EQ(deaths.Count(), 1u);
   EXPECT_EQ(Plays("Sounds/BallBounce"), 1u);
 
   Ball* finished = MakeBall(20.0f);
-  Frame();
+  Frames(1, kStep);
   finished->HitFinishLine();
   finished->HitObstacle(finished->Owner());
   EXPECT_EQ(deaths.Count(), 1u) << "a ball at the finish cannot die";
@@ -135,7 +135,7 @@ TEST_F(BallPowerTest, ARevivedBallRisesFiveHangsASecondThenFallsInPowerMode) {
   Ball* ball = MakeBall(1.2f);
   GroundSet* ring = MakeRing("Revive", 0.0f, {{PieceKind::Danger, 90.0f}});
   EventLog<> deaths(Ball::OnPlayerDeath);
-  ASSERT_TRUE(FramesUntil([&] { return deaths.Count() > 0; }, 100));
+  ASSERT_TRUE(FramesUntil([&] { return deaths.Count() > 0; }, 100, kStep));
   const float diedAt = ball->GetTransform().Position().y;
 
   ball->Revive();
@@ -144,18 +144,18 @@ TEST_F(BallPowerTest, ARevivedBallRisesFiveHangsASecondThenFallsInPowerMode) {
   EXPECT_FALSE(ball->_isLevelComplete);
   EXPECT_FALSE(TrailShown(ball));
 
-  for (int i = 0; i < 45; ++i) Frame();  // 0.9 s
+  Frames(45, kStep);  // 0.9 s
   EXPECT_NEAR(ball->GetTransform().Position().y, diedAt + 5.0f, 1e-4f) << "hangs still";
   EXPECT_TRUE(ball->_rb->IsKinematic());
-  Frames(6);
+  Frames(6, kStep);
   EXPECT_FALSE(ball->_rb->IsKinematic());
   EXPECT_TRUE(ball->_onPower);
   EXPECT_TRUE(PowerTrailShown(ball));
-  Frames(3);
+  Frames(3, kStep);
   EXPECT_LT(ball->GetTransform().Position().y, diedAt + 5.0f) << "falls again";
 
   // Back on the danger piece, now in power mode: it smashes the ring.
-  ASSERT_TRUE(FramesUntil([&] { return ring->_isDestroy; }, 150));
+  ASSERT_TRUE(FramesUntil([&] { return ring->_isDestroy; }, 150, kStep));
   EXPECT_EQ(deaths.Count(), 1u);
   EXPECT_FALSE(ball->_isLevelComplete);
 }

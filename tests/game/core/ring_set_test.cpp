@@ -27,9 +27,9 @@ class RingSetTest : public testsupport::RingSceneTest {
   }
   void DipInto(engine::SceneObject* body, float ringY) {
     body->GetTransform().SetPosition({0.0f, ringY + 0.5f, kBallZ});
-    Frames(2);
+    Frames(2, kStep);
     body->GetTransform().SetPosition({0.0f, ringY + 5.0f, kBallZ});
-    Frames(2);
+    Frames(2, kStep);
   }
 };
 
@@ -49,19 +49,19 @@ TEST_F(RingSetTest, PointsDropWithEveryEntryOfTheBallDownToOne) {
     // The piece under the ball's line: entries count in the zone over a piece.
     GroundSet* ring = MakeRing("Points" + std::to_string(index++), 0.0f, {{PieceKind::Safe, 90.0f}});
     EventLog<int> reports(GroundSet::OnPieceDestroyed);
-    Frame();
+    Frames(1, kStep);
     for (int i = 0; i < c.ballEntries; ++i) DipInto(probe, 0.0f);
     for (int i = 0; i < c.crateEntries; ++i) DipInto(crate, 0.0f);
     EXPECT_EQ(reports.Count(), 0u);
 
     probe->GetTransform().SetPosition({0.0f, -2.5f, kBallZ});
-    Frame();
+    Frames(1, kStep);
     ASSERT_EQ(reports.Count(), 1u);
     EXPECT_EQ(std::get<0>(reports.entries[0]), c.points);
     engine::Destroy(probe);
     engine::Destroy(crate);
     engine::Destroy(&ring->Owner());
-    Frame();
+    Frames(1, kStep);
   }
 }
 
@@ -82,21 +82,21 @@ TEST_F(RingSetTest, OneStayInTheVolumeIsOneEntryHoweverManyZonesItTouches) {
     engine::SceneObject* probe = MakeProbe();
     GroundSet* ring = MakeRing(c.name, 0.0f, c.pieces);
     EventLog<int> reports(GroundSet::OnPieceDestroyed);
-    Frame();
+    Frames(1, kStep);
     probe->GetTransform().SetPosition({0.0f, 0.5f, kBallZ});
-    Frames(2);
+    Frames(2, kStep);
     for (int i = 1; i <= 30; ++i) {
       tower->GetTransform().SetLocalEulerAngles({0.0f, -c.turn * static_cast<float>(i) / 30.0f, 0.0f});
-      Frame();
+      Frames(1, kStep);
     }
     probe->GetTransform().SetPosition({0.0f, -2.5f, kBallZ});
-    Frame();
+    Frames(1, kStep);
     ASSERT_EQ(reports.Count(), 1u);
     EXPECT_EQ(std::get<0>(reports.entries[0]), 3);
     engine::Destroy(probe);
     engine::Destroy(&ring->Owner());
     tower->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    Frame();
+    Frames(1, kStep);
   }
 }
 
@@ -104,13 +104,13 @@ TEST_F(RingSetTest, ThePassCheckComparesHeightsOnly) {
   engine::SceneObject* probe = MakeProbe();
   GroundSet* ring = MakeRing("Height", 0.0f, {{PieceKind::Safe, 0.0f}});
   EventLog<int> reports(GroundSet::OnPieceDestroyed);
-  Frame();
+  Frames(1, kStep);
   // Far off to the side, exactly the offset below: not passed yet.
   probe->GetTransform().SetPosition({40.0f, -ring->_targetOffset, 40.0f});
-  Frames(2);
+  Frames(2, kStep);
   EXPECT_FALSE(ring->_isDestroyed);
   probe->GetTransform().SetPosition({40.0f, -ring->_targetOffset - 0.01f, 40.0f});
-  Frame();
+  Frames(1, kStep);
   EXPECT_TRUE(ring->_isDestroyed);
   EXPECT_EQ(reports.Count(), 1u);
   EXPECT_EQ(Plays("Sounds/ObjDestroy"), 1u);
@@ -126,19 +126,19 @@ TEST_F(RingSetTest, ARingThePlayerGotThroughBreaksOnceAndKeepsItsColours) {
   GroundSet* ring =
       MakeRing("Gap", 0.0f, {{PieceKind::Safe, 0.0f}, {PieceKind::Danger, 30.0f}, {PieceKind::Safe, 180.0f}});
   EventLog<int> reports(GroundSet::OnPieceDestroyed);
-  Frame();
+  Frames(1, kStep);
   engine::SceneObject* safe = ring->Owner().Child(0);
   engine::SceneObject* danger = ring->Owner().Child(1);
   const engine::MaterialRef dangerColour = danger->GetComponent<engine::MeshRenderer>()->GetSharedMaterial();
   EXPECT_EQ(safe->GetComponent<engine::MeshRenderer>()->GetSharedMaterial(), data->GetSelectedMaterial())
       << "safe pieces wear the level's colour";
 
-  ASSERT_TRUE(FramesUntil([&] { return reports.Count() > 0; }, 100));
+  ASSERT_TRUE(FramesUntil([&] { return reports.Count() > 0; }, 100, kStep));
   EXPECT_LT(ball->GetTransform().Position().y, -ring->_targetOffset);
   EXPECT_NE(safe->GetComponent<engine::RigidBody>(), nullptr);
   EXPECT_EQ(safe->GetComponent<engine::MeshRenderer>()->GetSharedMaterial(), data->GetSelectedMaterial());
   EXPECT_EQ(danger->GetComponent<engine::MeshRenderer>()->GetSharedMaterial(), dangerColour);
-  Frames(50);
+  Frames(50, kStep);
   EXPECT_EQ(reports.Count(), 1u);
   EXPECT_EQ(std::get<0>(reports.entries.front()), 4) << "a clean drop through a gap enters no zone: full points";
 }
@@ -149,7 +149,7 @@ TEST_F(RingSetTest, ADangerPieceIgnoresAnythingButTheBall) {
   auto* touches = ring->Owner().Child(0)->AddComponent<testsupport::ContactCounter>();
   EventLog<> deaths(Ball::OnPlayerDeath);
   MakeCrate({0.0f, 1.0f, kBallZ});
-  Frames(60);
+  Frames(60, kStep);
   EXPECT_GT(touches->begun, 0);
   EXPECT_EQ(deaths.Count(), 0u);
   EXPECT_FALSE(ring->_isDestroy);
@@ -161,23 +161,23 @@ TEST_F(RingSetTest, TheFinishCompletesTheLevelOnceAndOnlyForTheBall) {
   engine::SceneObject* finish = engine::Resources::Instantiate("Game/Rings/Finish", tower);
   auto* finishSet = finish->GetComponent<Velt::Core::FinishSet>();
   EventLog<> completions(Velt::Core::FinishSet::OnLevelComplete);
-  Frame();
+  Frames(1, kStep);
   ASSERT_EQ(ball->_originalScale, engine::Vec3(0.5f));
 
   MakeCrate({0.0f, 1.5f, kBallZ});
-  Frames(60);
+  Frames(60, kStep);
   EXPECT_EQ(completions.Count(), 0u);
   EXPECT_FALSE(finishSet->_levelComplete);
 
   ball->GetTransform().SetPosition({0.0f, 3.0f, kBallZ + 0.6f});  // beside the crate
   ball->_rb->SetUseGravity(true);
-  ASSERT_TRUE(FramesUntil([&] { return completions.Count() > 0; }, 100));
+  ASSERT_TRUE(FramesUntil([&] { return completions.Count() > 0; }, 100, kStep));
   EXPECT_TRUE(ball->_isLevelComplete);
   EXPECT_EQ(ball->GetTransform().LocalScale(), ball->_originalScale) << "the squash is undone";
 
   // Lifted out and dropped in again: nothing more.
   ball->GetTransform().SetPosition({0.0f, 3.0f, kBallZ + 0.6f});
-  Frames(100);
+  Frames(100, kStep);
   EXPECT_EQ(completions.Count(), 1u);
   EXPECT_FALSE(ball->_rb->IsKinematic());
   EXPECT_NEAR(ball->_rb->Velocity().y, 0.0f, 0.05f) << "comes to rest on the finish";

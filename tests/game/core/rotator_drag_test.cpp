@@ -34,7 +34,7 @@ class RotatorDragTest : public testsupport::RuntimeTest {
     tower->_obsData = std::make_shared<Velt::Core::ObstacleVariantData>();
     tower->_obsData->_obstacleEasyList = {engine::TemplateRef{"Test/Nothing"}};
     object->AddComponent<Velt::Core::RotatorInput>();
-    Frame();
+    Frames(1);
   }
   ~RotatorDragTest() override {
     engine::EventSystem::SetPointerOverQuery(nullptr);
@@ -42,13 +42,6 @@ class RotatorDragTest : public testsupport::RuntimeTest {
     engine::Input::Reset();
   }
 
-  void Frame() {
-    engine::Input::BeginFrame();
-    runtime.Step(1.0f / 60.0f);
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
   void Play(const TouchScript& script) {
     engine::Input::Play(script);
     Frames(static_cast<int>(script.Frames().size()));

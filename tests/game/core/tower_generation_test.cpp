@@ -77,8 +77,8 @@ TEST_F(TowerGenerationTest, ChildrenPlacedUnderTheTowerAreGoneBeforeTheRows) {
   });
   BrawnManager::Instance().tempLevelId = 1;
   runtime.Scenes().LoadScene("Editor");
-  Frame();
-  Frame();
+  Frames(1);
+  Frames(1);
   EXPECT_EQ(Tower()->Owner().Find("LeftOver"), nullptr);
 }
 

@@ -19,7 +19,7 @@ class GameManagerTest : public testsupport::LevelTest {
     engine::Vec3 at = TheBall()->GetTransform().Position();
     at.y = y;
     TheBall()->GetTransform().SetPosition(at);
-    Frame();
+    Frames(1);
     return std::get<0>(progress.entries.back());
   }
 };
@@ -54,7 +54,7 @@ TEST_F(GameManagerTest, ContinueGameplayRevivesTheBallAndGivesTheTowerBack) {
   EXPECT_TRUE(Tower()->_rotatorInputEnabled);
   EXPECT_NEAR(ball->GetTransform().Position().y, diedAt + 5.0f, 1e-4f);
   EXPECT_TRUE(ball->_renderer->IsVisible());
-  FramesFor(1.1f);
+  RunFor(1.1f);
   EXPECT_FALSE(ball->_rb->IsKinematic());
   EXPECT_TRUE(ball->_onPower);
 }
@@ -63,7 +63,7 @@ TEST_F(GameManagerTest, ContinueGameplayWithoutABallDoesNothing) {
   LoadLevel(1);
   TheBall()->Death();
   engine::Destroy(&TheBall()->Owner());
-  Frame();
+  Frames(1);
   Manager()->ContinueGameplay();
   EXPECT_FALSE(Tower()->_rotatorInputEnabled);
 }
