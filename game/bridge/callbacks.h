@@ -17,7 +17,7 @@ using TextListCallback = std::function<void(const std::vector<std::string>&)>;
 // A callback that does nothing once `owner` is destroyed. Replies have no
 // expiry, so a panel that registers one and is then unloaded with its scene
 // must not be called back into. The argument types pick the callback kind:
-//   ClientIdeSystem::Control("ADShowVideo", "Coins", true, WhileAlive<bool>(this, [this](bool ok) { ... }));
+//   ClientIdeSystem::Control(ClientIde::Video, "Coins", true, WhileAlive<bool>(this, [this](bool ok) { ... }));
 template <typename... Args, typename Owner, typename Fn>
 std::function<void(Args...)> WhileAlive(Owner* owner, Fn fn) {
   return [owner = engine::Ref<Owner>(owner), fn = std::move(fn)](Args... args) {

@@ -160,9 +160,9 @@ std::string ClientIdeSystem::TestForm(std::string_view name, bool test) {
 }
 
 std::string_view ClientIdeSystem::AudioCallName(int32_t code) {
-  static constexpr std::array<std::string_view, 8> kNames{"PlayMusic", "PlaySound", "OpenMusic",  "OpenSound",
-                                                          "StopMusic", "StopSound", "PauseMusic", "PauseSound"};
-  return code >= 1 && code <= 8 ? kNames[static_cast<size_t>(code - 1)] : std::string_view{};
+  const auto& names = ClientIde::AudioCalls;
+  return code >= 1 && code <= static_cast<int32_t>(names.size()) ? names[static_cast<size_t>(code - 1)]
+                                                                 : std::string_view{};
 }
 
 std::string ClientIdeSystem::AudioParameter(std::string_view res, bool open, float openTime, float duration) {

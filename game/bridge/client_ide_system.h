@@ -18,6 +18,7 @@
 
 #include "engine/platform/host_layer.h"
 #include "game/bridge/callbacks.h"
+#include "game/bridge/client_ide.h"
 
 using engine::HostCallResult;
 
