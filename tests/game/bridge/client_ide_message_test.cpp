@@ -223,11 +223,21 @@ TEST_F(ChannelMessageTest, RecordsAreCopiesExceptTheSharedEntranceList) {
   Send("callChannel", "");
   Send("callChannel", "");
   ASSERT_EQ(records.size(), 2u);
-  records[0].SetMail("changed");
-  EXPECT_EQ(records[1].mail(), "");
+  receiver->mail = "changed";
+  EXPECT_EQ(records[0].mail(), "") << "a record keeps the values of its reply";
   records[0].entranceArr()->push_back(true);
   EXPECT_EQ(records[1].entranceArr()->size(), 3u);
   EXPECT_EQ(receiver->entranceArr->size(), 3u);
+}
+
+TEST(ChannelObj, UnnamedValuesTakeTheirDefaultsAndTheEntranceListIsNeverNull) {
+  const ChannelObj record({.initChannel = Channel::oppo, .showExit = true});
+  EXPECT_EQ(record.initChannel(), Channel::oppo);
+  EXPECT_TRUE(record.showExit());
+  EXPECT_EQ(record.platform(), Platform::Null);
+  EXPECT_FALSE(record.moreGames());
+  ASSERT_NE(record.entranceArr(), nullptr) << "callbacks read the list without checking";
+  EXPECT_TRUE(record.entranceArr()->empty());
 }
 
 TEST(StringToBoolList, BadPiecesReadAsFalseWithOneLineEach) {
