@@ -181,7 +181,8 @@ View* FindView() {
 }  // namespace
 
 void ClientIdeMessage::callAcceptOperate(const std::string& type) {
-  if (auto* target = FindView<OperateEventTarget>()) target->AcceptOperate(type);
+  if (auto* target = FindView<OperateEventTarget>()) return target->AcceptOperate(type);
+  engine::LogWarning("bridge", "no operate component in the scene: add one to accept operate events");
 }
 
 void ClientIdeMessage::callNaviteData(const std::string& json) {
@@ -206,16 +207,21 @@ void ClientIdeMessage::hideIconNavite() {
 }
 
 void ClientIdeMessage::IconSetActive(const std::string& text) {
-  if (auto* view = FindView<IconNativeAdView>()) view->SetGroupActive(text == "true");
+  if (auto* view = FindView<IconNativeAdView>()) return view->SetGroupActive(text == "true");
+  engine::LogWarning("bridge", "no icon native-ad view in the scene to show or hide its group");
 }
 
 void ClientIdeMessage::abMask(const std::string& text) {
-  if (auto* mask = FindView<AdMaskView>()) mask->Show(text);
+  if (auto* mask = FindView<AdMaskView>()) return mask->Show(text);
+  engine::LogWarning("bridge", "no advertisement mask in the scene: add one to show the mask");
 }
 
 void ClientIdeMessage::callSHowPP(const std::string& text) {
   auto* privacy = FindView<PrivacySceneView>();
-  if (!privacy) return;
+  if (!privacy) {
+    engine::LogWarning("bridge", "no privacy gate in the scene: add one to open the game or the privacy scene");
+    return;
+  }
   if (text == "jump") privacy->openGame();
   else privacy->showPPScene();
 }

@@ -292,13 +292,27 @@ TEST_F(ClientIdeMessageTest, MessagesReachTheViewsOfTheScene) {
   EXPECT_TRUE(log.Contains("接受到调用命令================>"));
 }
 
-TEST_F(ClientIdeMessageTest, WithoutViewsTheAdMessagesAskForThem) {
-  for (const char* method : {"callAcceptOperate", "callNaviteData", "callIconNaviteData", "hideNavite",
-                             "hideIconNavite", "IconSetActive", "abMask", "callSHowPP"})
-    host.Inject(method, "x");
-  Frames(1);
-  EXPECT_TRUE(log.Contains("no native-ad view in the scene: add one"));
-  EXPECT_TRUE(log.Contains("no icon native-ad view in the scene to hide"));
+TEST_F(ClientIdeMessageTest, WithoutItsViewEveryMessageSaysWhatIsMissing) {
+  struct Case {
+    const char* method;
+    const char* line;
+  };
+  // One row per message that needs a view: none of them may be dropped unseen.
+  const Case cases[] = {
+      {"callAcceptOperate", "no operate component in the scene: add one to accept operate events"},
+      {"callNaviteData", "no native-ad view in the scene: add one to show native advertisements"},
+      {"callIconNaviteData", "no icon native-ad view in the scene: add one to show icon advertisements"},
+      {"hideNavite", "no native-ad view in the scene to hide"},
+      {"hideIconNavite", "no icon native-ad view in the scene to hide"},
+      {"IconSetActive", "no icon native-ad view in the scene to show or hide its group"},
+      {"abMask", "no advertisement mask in the scene: add one to show the mask"},
+      {"callSHowPP", "no privacy gate in the scene: add one to open the game or the privacy scene"},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    Send(c.method, "x");
+    EXPECT_EQ(log.Count(c.line), 1u) << c.method;
+  }
 }
 
 TEST_F(ClientIdeMessageTest, OpenPrivacyPolicyLoadsItsScene) {
