@@ -37,16 +37,10 @@ void ClientIdeMessage::Describe(engine::TypeBuilder<ClientIdeMessage>& t) {
 }
 ENGINE_REGISTER_COMPONENT(ClientIdeMessage)
 
-void ClientIdeMessage::OnCreate() {
-  if (Instance) {
-    engine::LogInfo("bridge", "销毁自身");
-    engine::Destroy(&Owner());
-    return;
-  }
+void ClientIdeMessage::OnDuplicate() { engine::LogInfo("bridge", "销毁自身"); }
+
+void ClientIdeMessage::OnCreateInstance() {
   engine::LogInfo("bridge", "赋值自身instance");
-  Instance = this;
-  m_registered = true;
-  engine::DontDestroyOnLoad(&Owner());
   // The channel values start empty; the scene's presets of AGE, SCIauthor,
   // SCInumber, showExit, the entrance list and the default images stay.
   initChannel = Channel::Null;
@@ -69,10 +63,8 @@ void ClientIdeMessage::OnUpdate() {
   for (const engine::HostMessage& message : host->Messages().TakeAll()) Receive(message.method, message.argument);
 }
 
-void ClientIdeMessage::OnDestroy() {
-  if (!m_registered) return;
+void ClientIdeMessage::OnDestroyInstance() {
   engine::Runtime::Current().Scenes().sceneLoaded.Unsubscribe(m_sceneLoaded);
-  Instance = nullptr;
 }
 
 void ClientIdeMessage::OnSceneLoaded(const engine::SceneInfo&) {

@@ -27,7 +27,7 @@ void LogCell(std::string_view colour, std::string_view name, std::string_view pa
 // The receiver whose holders take the callback. The game always has one;
 // without it the reply will find nothing to answer, which is worth a line.
 ClientIdeMessage* Receiver(std::string_view name) {
-  ClientIdeMessage* receiver = ClientIdeMessage::Instance.Get();
+  ClientIdeMessage* receiver = ClientIdeMessage::Instance();
   if (!receiver)
     engine::LogWarning("bridge", "no message receiver: the callback of '" + std::string(name) + "' is dropped");
   return receiver;

@@ -21,14 +21,14 @@ class ClientIdeMessageTest : public BridgeTest {
 TEST_F(ClientIdeMessageTest, AnnouncesItselfOnceAndASecondReceiverDestroysItselfSilently) {
   EXPECT_EQ(host.ParametersOf("onReady"), (std::vector<std::string>{""}));
   EXPECT_TRUE(log.Contains("赋值自身instance"));
-  EXPECT_EQ(ClientIdeMessage::Instance.Get(), receiver);
+  EXPECT_EQ(ClientIdeMessage::Instance(), receiver);
 
   MakeReceiver("second");
   Frames(1);
   EXPECT_TRUE(log.Contains("销毁自身"));
   EXPECT_EQ(runtime.Find("second"), nullptr);
   EXPECT_EQ(host.ParametersOf("onReady").size(), 1u) << "the second receiver sends nothing";
-  EXPECT_EQ(ClientIdeMessage::Instance.Get(), receiver);
+  EXPECT_EQ(ClientIdeMessage::Instance(), receiver);
 }
 
 TEST_F(ClientIdeMessageTest, VideoRepliesAnswerOnceAndAnEmptySuccessChangesNothing) {
