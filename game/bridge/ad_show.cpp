@@ -28,10 +28,7 @@ void AdShow::AdWin() { TestNative("103"); }
 void AdShow::AdLost() { TestNative("104"); }
 void AdShow::AdLevelChoose() { Native("105"); }
 void AdShow::AdHome() { Native("106"); }
-void AdShow::AdOther() { Native("107"); }
 void AdShow::AdInGame() { Native("108"); }
-void AdShow::AdInGamePause() { Native("109"); }
-void AdShow::AdStartToGame() { Native("110"); }
 void AdShow::AdQuit() { ClientIdeSystem::Control(ClientIde::Quit); }
 void AdShow::AdLogout() { ClientIdeSystem::Control(ClientIde::Logout); }
 void AdShow::AdYscl() { ClientIdeSystem::Control(ClientIde::Yscl); }

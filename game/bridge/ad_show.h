@@ -18,10 +18,7 @@ class AdShow {
   static void AdLost();         // lost panel shown
   static void AdLevelChoose();  // level select shown
   static void AdHome();         // back on the home screen
-  static void AdOther();
-  static void AdInGame();  // around the in-game panels
-  static void AdInGamePause();
-  static void AdStartToGame();
+  static void AdInGame();       // around the in-game panels
   static void AdQuit();
   static void AdLogout();
   static void AdYscl();  // show the privacy policy

@@ -37,16 +37,10 @@ void ClientIdeMessage::Describe(engine::TypeBuilder<ClientIdeMessage>& t) {
 }
 ENGINE_REGISTER_COMPONENT(ClientIdeMessage)
 
-void ClientIdeMessage::OnCreate() {
-  if (Instance) {
-    engine::LogInfo("bridge", "销毁自身");
-    engine::Destroy(&Owner());
-    return;
-  }
+void ClientIdeMessage::OnDuplicate() { engine::LogInfo("bridge", "销毁自身"); }
+
+void ClientIdeMessage::OnCreateInstance() {
   engine::LogInfo("bridge", "赋值自身instance");
-  Instance = this;
-  m_registered = true;
-  engine::DontDestroyOnLoad(&Owner());
   // The channel values start empty; the scene's presets of AGE, SCIauthor,
   // SCInumber, showExit, the entrance list and the default images stay.
   initChannel = Channel::Null;
@@ -69,10 +63,8 @@ void ClientIdeMessage::OnUpdate() {
   for (const engine::HostMessage& message : host->Messages().TakeAll()) Receive(message.method, message.argument);
 }
 
-void ClientIdeMessage::OnDestroy() {
-  if (!m_registered) return;
+void ClientIdeMessage::OnDestroyInstance() {
   engine::Runtime::Current().Scenes().sceneLoaded.Unsubscribe(m_sceneLoaded);
-  Instance = nullptr;
 }
 
 void ClientIdeMessage::OnSceneLoaded(const engine::SceneInfo&) {
@@ -181,7 +173,8 @@ View* FindView() {
 }  // namespace
 
 void ClientIdeMessage::callAcceptOperate(const std::string& type) {
-  if (auto* target = FindView<OperateEventTarget>()) target->AcceptOperate(type);
+  if (auto* target = FindView<OperateEventTarget>()) return target->AcceptOperate(type);
+  engine::LogWarning("bridge", "no operate component in the scene: add one to accept operate events");
 }
 
 void ClientIdeMessage::callNaviteData(const std::string& json) {
@@ -206,16 +199,21 @@ void ClientIdeMessage::hideIconNavite() {
 }
 
 void ClientIdeMessage::IconSetActive(const std::string& text) {
-  if (auto* view = FindView<IconNativeAdView>()) view->SetGroupActive(text == "true");
+  if (auto* view = FindView<IconNativeAdView>()) return view->SetGroupActive(text == "true");
+  engine::LogWarning("bridge", "no icon native-ad view in the scene to show or hide its group");
 }
 
 void ClientIdeMessage::abMask(const std::string& text) {
-  if (auto* mask = FindView<AdMaskView>()) mask->Show(text);
+  if (auto* mask = FindView<AdMaskView>()) return mask->Show(text);
+  engine::LogWarning("bridge", "no advertisement mask in the scene: add one to show the mask");
 }
 
 void ClientIdeMessage::callSHowPP(const std::string& text) {
   auto* privacy = FindView<PrivacySceneView>();
-  if (!privacy) return;
+  if (!privacy) {
+    engine::LogWarning("bridge", "no privacy gate in the scene: add one to open the game or the privacy scene");
+    return;
+  }
   if (text == "jump") privacy->openGame();
   else privacy->showPPScene();
 }

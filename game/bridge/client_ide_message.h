@@ -7,8 +7,9 @@
 // It holds the callbacks the senders (ClientIdeSystem) register, pairs each
 // reply with the oldest callback of its kind, keeps the channel values last
 // received, decodes custom images and hands the other messages on to the
-// views that own them. One receiver lives per run: the first one registers
-// itself and survives scene loads; a later one destroys its own object.
+// views that own them. One receiver lives per run (Singleton): the first one
+// registers itself and survives scene loads; a later one destroys its own
+// object.
 //
 // Every message is outside input: any text leaves the receiver usable.
 // A reply that cannot be read is logged and leaves its callback pending.
@@ -26,10 +27,10 @@
 #include "game/bridge/callbacks.h"
 #include "game/bridge/channel.h"
 #include "game/bridge/channel_obj.h"
+#include "game/ui/singleton.h"
 
-class ClientIdeMessage : public engine::Component {
+class ClientIdeMessage : public Singleton<ClientIdeMessage> {
  public:
-  static inline engine::Ref<ClientIdeMessage> Instance;
   // The main camera's orthographic size at the last scene load.
   static inline float OldorthographicSize = 0.0f;
 
@@ -98,10 +99,11 @@ class ClientIdeMessage : public engine::Component {
   static void Describe(engine::TypeBuilder<ClientIdeMessage>& t);
 
  protected:
-  void OnCreate() override;
+  void OnCreateInstance() override;
+  void OnDuplicate() override;
   void OnStart() override;
   void OnUpdate() override;
-  void OnDestroy() override;
+  void OnDestroyInstance() override;
 
  private:
   // Reads the channel object field by field; false at the first value that
@@ -109,7 +111,6 @@ class ClientIdeMessage : public engine::Component {
   bool ReadChannel(const nlohmann::json& message);
   void OnSceneLoaded(const engine::SceneInfo&);
 
-  bool m_registered = false;
   engine::SubscriptionId m_sceneLoaded = 0;
   std::optional<float> m_canvasMatch;
 };

@@ -138,8 +138,21 @@ bool ClientIdeMessage::ReadChannel(const nlohmann::json& message) {
 }
 
 ChannelObj ClientIdeMessage::MakeChannelObj() const {
-  return ChannelObj(initChannel, platform, mail, moreGames, ysclBtn, showMail, showAdIcon, showLogout, showExit,
-                    showSideCard, safeSize, entranceArr, SCIauthor, SCInumber, AGE);
+  return ChannelObj({.initChannel = initChannel,
+                     .mail = mail,
+                     .moreGames = moreGames,
+                     .ysclBtn = ysclBtn,
+                     .showMail = showMail,
+                     .showAdIcon = showAdIcon,
+                     .showLogout = showLogout,
+                     .showExit = showExit,
+                     .showSideCard = showSideCard,
+                     .platform = platform,
+                     .entranceArr = entranceArr,
+                     .SCIauthor = SCIauthor,
+                     .SCInumber = SCInumber,
+                     .AGE = AGE,
+                     .safeSize = safeSize});
 }
 
 std::vector<bool> ClientIdeMessage::StringToBoolList(std::string_view input, std::string_view separator) {

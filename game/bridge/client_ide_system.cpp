@@ -1,8 +1,10 @@
 #include "game/bridge/client_ide_system.h"
 
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
+#include <variant>
 
 #include "engine/runtime/log.h"
 #include "game/bridge/client_ide.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr std::string_view kBlue = "<color=#005aff> ============== Cell: ";
 constexpr std::string_view kYellow = "<color=#fbff00> ============== Cell: ";
 constexpr std::string_view kImageYellow = "<color=#fbff11> ============== Cell: ";
+// What the privacy-text request's line shows in place of its parameter.
+constexpr std::string_view kPrivacyTextShown = "隐私政策内容";
 
 void LogCell(std::string_view colour, std::string_view name, std::string_view parameter) {
   std::string line;
@@ -23,7 +27,7 @@ void LogCell(std::string_view colour, std::string_view name, std::string_view pa
 // The receiver whose holders take the callback. The game always has one;
 // without it the reply will find nothing to answer, which is worth a line.
 ClientIdeMessage* Receiver(std::string_view name) {
-  ClientIdeMessage* receiver = ClientIdeMessage::Instance.Get();
+  ClientIdeMessage* receiver = ClientIdeMessage::Instance();
   if (!receiver)
     engine::LogWarning("bridge", "no message receiver: the callback of '" + std::string(name) + "' is dropped");
   return receiver;
@@ -33,6 +37,53 @@ bool IsVideoName(std::string_view name) { return name == ClientIde::Video || nam
 
 bool IsShortcutName(std::string_view name) {
   return name == ClientIde::hasShortcut || name == ClientIde::installShortcut || name == ClientIde::isShortcut;
+}
+
+// The receiver's holders a reply can wait in; None keeps nothing.
+enum class Slot { None, Video, Shortcut, Image, Channel, PrivacyText, AssetPaths };
+
+Slot SlotOf(std::string_view name, const Reply& reply) {
+  if (std::holds_alternative<ImageCallback>(reply)) return Slot::Image;
+  if (std::holds_alternative<ChannelCallback>(reply)) return Slot::Channel;
+  if (std::holds_alternative<TextCallback>(reply)) return Slot::PrivacyText;
+  if (std::holds_alternative<TextListCallback>(reply)) return Slot::AssetPaths;
+  // A bool callback or none: the call decides. A video awaiting none empties the video slot.
+  if (IsVideoName(name)) return Slot::Video;
+  if (IsShortcutName(name) && std::holds_alternative<BoolCallback>(reply)) return Slot::Shortcut;
+  return Slot::None;
+}
+
+std::string_view ColourOf(Slot slot) {
+  switch (slot) {
+    case Slot::None:
+    case Slot::Video: return kBlue;
+    case Slot::Image: return kImageYellow;
+    case Slot::Shortcut:
+    case Slot::Channel:
+    case Slot::PrivacyText:
+    case Slot::AssetPaths: return kYellow;
+  }
+  return kBlue;
+}
+
+// The callback of type F in `reply`, or an empty one.
+template <typename F>
+F Take(Reply& reply) {
+  F* callback = std::get_if<F>(&reply);
+  return callback ? std::move(*callback) : F{};
+}
+
+// A one-slot holder takes the latest callback; a list appends it.
+void Register(ClientIdeMessage& receiver, Slot slot, Reply reply) {
+  switch (slot) {
+    case Slot::None: return;
+    case Slot::Video: receiver.Action = Take<BoolCallback>(reply); return;
+    case Slot::Shortcut: receiver.ActionBool.push_back(Take<BoolCallback>(reply)); return;
+    case Slot::Image: receiver.ActionIMG.push_back(Take<ImageCallback>(reply)); return;
+    case Slot::Channel: receiver.ActionCh.push_back(Take<ChannelCallback>(reply)); return;
+    case Slot::PrivacyText: receiver.ActionString = Take<TextCallback>(reply); return;
+    case Slot::AssetPaths: receiver.ActionAb = Take<TextListCallback>(reply); return;
+  }
 }
 
 // General numeric form with up to seven significant digits, "." as the
@@ -51,96 +102,14 @@ std::string FloatText(float value) {
 
 }  // namespace
 
-HostCallResult ClientIdeSystem::Control(std::string_view name) { return IS_ORBI_CLIENT(name, "", nullptr); }
-
-HostCallResult ClientIdeSystem::Control(std::string_view name, std::string_view parameter) {
-  return IS_ORBI_CLIENT(name, parameter, nullptr);
-}
-
-HostCallResult ClientIdeSystem::Control(std::string_view name, int32_t index) {
-  return IS_ORBI_CLIENT(name, std::to_string(index), nullptr);
-}
-
-HostCallResult ClientIdeSystem::Control(std::string_view name, std::string_view parameter, BoolCallback callback) {
-  if (IsShortcutName(name)) return IS_ORBI_C_CLIENT(name, parameter, std::move(callback));
-  return IS_ORBI_CLIENT(name, parameter, std::move(callback));
-}
-
-HostCallResult ClientIdeSystem::Control(std::string_view name, BoolCallback callback) {
-  return Control(name, std::string_view{}, std::move(callback));
-}
-
-HostCallResult ClientIdeSystem::Control(std::string_view name, ChannelCallback callback) {
-  return IS_ORBI_CLIENT_CHANNEL(name, "", std::move(callback));
-}
-
-HostCallResult ClientIdeSystem::Control(std::string_view name, std::string_view parameter, ChannelCallback callback) {
-  return IS_ORBI_CLIENT_CHANNEL(name, parameter, std::move(callback));
-}
-
-HostCallResult ClientIdeSystem::Control(std::string_view name, std::string_view parameter, ImageCallback callback) {
-  return IS_ORBI_CLIENT_IMG(name, parameter, std::move(callback));
-}
-
-HostCallResult ClientIdeSystem::Control(std::string_view name, int32_t parameter, ImageCallback callback) {
-  return IS_ORBI_CLIENT_IMG(name, std::to_string(parameter), std::move(callback));
-}
-
-HostCallResult ClientIdeSystem::Control(std::string_view name, TextCallback callback) {
-  return Is_ORBI_RPK_YSVAL(name, std::move(callback));
-}
-
-HostCallResult ClientIdeSystem::Control(std::string_view name, TextListCallback callback) {
-  return IS_ORBI_AB_PATH(name, "", std::move(callback));
-}
-
-HostCallResult ClientIdeSystem::Control(int32_t code) { return IS_AUDIO_CLIENT(code, "", true, 0.0f, 0.0f); }
-
-HostCallResult ClientIdeSystem::Control(int32_t code, std::string_view res) {
-  return IS_AUDIO_CLIENT(code, res, true, 0.0f, 0.0f);
-}
-
-HostCallResult ClientIdeSystem::IS_ORBI_CLIENT(std::string_view name, std::string_view parameter,
-                                               BoolCallback callback) {
-  LogCell(kBlue, name, parameter);
-  if (IsVideoName(name)) {
-    if (ClientIdeMessage* receiver = Receiver(name)) receiver->Action = std::move(callback);
+HostCallResult ClientIdeSystem::IS_ORBI_CLIENT(std::string_view name, std::string_view parameter, Reply reply) {
+  const Slot slot = SlotOf(name, reply);
+  assert((slot != Slot::PrivacyText || parameter.empty()) && "the privacy text is asked for without a parameter");
+  LogCell(ColourOf(slot), name, slot == Slot::PrivacyText ? kPrivacyTextShown : parameter);
+  if (slot != Slot::None) {
+    if (ClientIdeMessage* receiver = Receiver(name)) Register(*receiver, slot, std::move(reply));
   }
   return ClientCell(name, parameter);
-}
-
-HostCallResult ClientIdeSystem::IS_ORBI_C_CLIENT(std::string_view name, std::string_view parameter,
-                                                 BoolCallback callback) {
-  LogCell(kYellow, name, parameter);
-  if (ClientIdeMessage* receiver = Receiver(name)) receiver->ActionBool.push_back(std::move(callback));
-  return ClientCell(name, parameter);
-}
-
-HostCallResult ClientIdeSystem::IS_ORBI_CLIENT_CHANNEL(std::string_view name, std::string_view parameter,
-                                                       ChannelCallback callback) {
-  LogCell(kYellow, name, parameter);
-  if (ClientIdeMessage* receiver = Receiver(name)) receiver->ActionCh.push_back(std::move(callback));
-  return ClientCell(name, parameter);
-}
-
-HostCallResult ClientIdeSystem::IS_ORBI_CLIENT_IMG(std::string_view name, std::string_view parameter,
-                                                   ImageCallback callback) {
-  LogCell(kImageYellow, name, parameter);
-  if (ClientIdeMessage* receiver = Receiver(name)) receiver->ActionIMG.push_back(std::move(callback));
-  return ClientCell(name, parameter);
-}
-
-HostCallResult ClientIdeSystem::IS_ORBI_AB_PATH(std::string_view name, std::string_view parameter,
-                                                TextListCallback callback) {
-  LogCell(kYellow, name, parameter);
-  if (ClientIdeMessage* receiver = Receiver(name)) receiver->ActionAb = std::move(callback);
-  return ClientCell(name, parameter);
-}
-
-HostCallResult ClientIdeSystem::Is_ORBI_RPK_YSVAL(std::string_view name, TextCallback callback) {
-  LogCell(kYellow, name, "隐私政策内容");
-  if (ClientIdeMessage* receiver = Receiver(name)) receiver->ActionString = std::move(callback);
-  return ClientCell(name, "");
 }
 
 HostCallResult ClientIdeSystem::IS_AUDIO_CLIENT(int32_t code, std::string_view res, bool open, float openTime,
@@ -160,9 +129,9 @@ std::string ClientIdeSystem::TestForm(std::string_view name, bool test) {
 }
 
 std::string_view ClientIdeSystem::AudioCallName(int32_t code) {
-  static constexpr std::array<std::string_view, 8> kNames{"PlayMusic", "PlaySound", "OpenMusic",  "OpenSound",
-                                                          "StopMusic", "StopSound", "PauseMusic", "PauseSound"};
-  return code >= 1 && code <= 8 ? kNames[static_cast<size_t>(code - 1)] : std::string_view{};
+  const auto& names = ClientIde::AudioCalls;
+  return code >= 1 && code <= static_cast<int32_t>(names.size()) ? names[static_cast<size_t>(code - 1)]
+                                                                 : std::string_view{};
 }
 
 std::string ClientIdeSystem::AudioParameter(std::string_view res, bool open, float openTime, float duration) {

@@ -18,9 +18,6 @@ Language DeviceLanguage() {
 
 }  // namespace
 
-void LanguageManager::Describe(engine::TypeBuilder<LanguageManager>& t) {
-  t.Field("initLanguage", &LanguageManager::initLanguage);
-}
 ENGINE_REGISTER_COMPONENT(LanguageManager)
 
 void LanguageManager::OnCreate() {

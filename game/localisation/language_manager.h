@@ -11,12 +11,8 @@ class LanguageManager : public engine::Component {
   // Set by the first manager; a later one destroys its own object.
   static inline bool isLoad = false;
 
-  Language initLanguage = Language::Chinese;  // kept for the scenes that set it; not used
-
   // Puts the current language on every loaded switcher, active or not.
   void ChangLanguge();
-
-  static void Describe(engine::TypeBuilder<LanguageManager>& t);
 
  protected:
   void OnCreate() override;

@@ -15,14 +15,12 @@ void GameManager::OnEnable() {
   Core::Ball::OnPlayerDeath.Subscribe(this, &GameManager::ShowEndScreen);
   Core::FinishSet::OnLevelComplete.Subscribe(this, &GameManager::HandleOnLevelComplete);
   Core::Rotator::OnFinishPositionCalculated.Subscribe(this, &GameManager::HandleOnFinishPositionCalculated);
-  Core::Rotator::OnPlaying.Subscribe(this, &GameManager::HandleOnPlaying);
 }
 
 void GameManager::OnDisable() {
   Core::Ball::OnPlayerDeath.Unsubscribe(this, &GameManager::ShowEndScreen);
   Core::FinishSet::OnLevelComplete.Unsubscribe(this, &GameManager::HandleOnLevelComplete);
   Core::Rotator::OnFinishPositionCalculated.Unsubscribe(this, &GameManager::HandleOnFinishPositionCalculated);
-  Core::Rotator::OnPlaying.Unsubscribe(this, &GameManager::HandleOnPlaying);
 }
 
 void GameManager::ShowEndScreen() { ShowLostPanel(); }

@@ -27,7 +27,6 @@ class GameManager : public engine::Component {
   void ShowEndScreen();
   void HandleOnLevelComplete();
   void HandleOnFinishPositionCalculated(engine::Vec3 position);
-  void HandleOnPlaying() {}
   float GetDistance() const;
   float ProgressValue() const;
 

@@ -23,7 +23,8 @@ void LoadPanel::ShowPanel() {
 
 void LoadPanel::GoMain(std::function<void()> action) {
   AdShow::AdLoad();
-  ClientIdeSystem::Control("CustomizeImg", 2, WhileAlive<engine::SpriteRef>(this, [this](engine::SpriteRef picture) {
+  ClientIdeSystem::Control(ClientIde::Img, CustomizeImgIndex::LoadPanel,
+                           WhileAlive<engine::SpriteRef>(this, [this](engine::SpriteRef picture) {
                              if (!picture) engine::LogInfo("flow", "未获得加载页面图片");
                              ShowBackgroundPicture(bgImg, picture);
                            }));

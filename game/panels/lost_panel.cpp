@@ -24,14 +24,14 @@ void LostPanel::ShowPanel() {
   BasePanel::ShowPanel();
   PlayGameSound("Sounds/Lost");
   AdShow::AdLost();
-  ClientIdeSystem::Control("onReqOperate", int32_t{4});
+  ClientIdeSystem::Control(ClientIde::ReqOperate, ReqOperateAt::LostPanel);
 }
 
 void LostPanel::Next() {
   engine::Time::SetTimeScale(1.0f);
   // No brawn is spent and the highest level is not raised: the next level
   // is played even while it is still locked.
-  ClientIdeSystem::Control("ADShowVideo", "nextLevel", true, [](bool watched) {
+  ClientIdeSystem::Control(ClientIde::Video, "nextLevel", true, [](bool watched) {
     if (!watched) {
       AdShow::AdAlert("进入下一关失败!", "Failed to next level!");
       return;

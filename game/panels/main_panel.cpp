@@ -36,7 +36,7 @@ void MainPanel::Describe(engine::TypeBuilder<MainPanel>& t) {
 
 void MainPanel::Init() {
   FirstRun();
-  ClientIdeSystem::Control("onChannelInfo",
+  ClientIdeSystem::Control(ClientIde::ChannelInfo,
                            WhileAlive<ChannelObj>(this, [this](ChannelObj channel) { OnChannelInfo(channel); }));
   WireButtons();
   ChangeCoins();
@@ -103,9 +103,9 @@ void MainPanel::GetBrawn() {
 void MainPanel::ShowPanel() {
   Owner().SetActive(true);
   bgImg->color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
-  ClientIdeSystem::Control("CustomizeImg", 3, WhileAlive<engine::SpriteRef>(this, [this](engine::SpriteRef picture) {
-                             OnBackgroundPicture(picture);
-                           }));
+  ClientIdeSystem::Control(
+      ClientIde::Img, CustomizeImgIndex::MainPanel,
+      WhileAlive<engine::SpriteRef>(this, [this](engine::SpriteRef picture) { OnBackgroundPicture(picture); }));
   AdShow::AdHome();
 }
 

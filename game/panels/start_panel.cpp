@@ -24,7 +24,8 @@ void StartPanel::ShowPanel() {
 void StartPanel::Init() {
   AdShow::AdLoad();
   ResetLoadingBar(Parts());
-  ClientIdeSystem::Control("CustomizeImg", 1, WhileAlive<engine::SpriteRef>(this, [this](engine::SpriteRef picture) {
+  ClientIdeSystem::Control(ClientIde::Img, CustomizeImgIndex::StartPanel,
+                           WhileAlive<engine::SpriteRef>(this, [this](engine::SpriteRef picture) {
                              engine::LogInfo("flow", picture ? "已获得图片" : "未获得开始页面图片");
                              ShowBackgroundPicture(bgImg, picture);
                            }));

@@ -27,7 +27,7 @@ void UnlockPanel::Init() {
 
 void UnlockPanel::UnLockLevel() {
   // The reply may come after the panel is gone; the grant does not depend on it.
-  ClientIdeSystem::Control("ADShowVideo", "unLock", true, [](bool watched) {
+  ClientIdeSystem::Control(ClientIde::Video, "unLock", true, [](bool watched) {
     if (!watched) {
       AdShow::AdAlert("解锁关卡失败!", "Unlock level failed!");
       return;

@@ -27,7 +27,7 @@ void WinPanel::ShowPanel() {
   // Winning an older level unlocks nothing.
   if (progress.tempLevelId >= progress.Levels()) progress.NextLevel();
   AdShow::AdWin();
-  ClientIdeSystem::Control("onReqOperate", int32_t{3});
+  ClientIdeSystem::Control(ClientIde::ReqOperate, ReqOperateAt::WinPanel);
 }
 
 void WinPanel::Next() {

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::unique_ptr<BrawnManager>& InstanceSlot() {
-  static std::unique_ptr<BrawnManager> instance;
-  return instance;
-}
-
 // Balances and counts are unbounded by design, but a stored value near the
 // int32 limit plus a reward must not wrap around to a negative balance.
 int ClampedSum(int64_t sum) {
@@ -29,14 +24,6 @@ void FlushSettings() { (void)engine::Settings().Flush(); }
 std::string NowStamp() { return engine::FormatLocalDateTime(engine::LocalNow()); }
 
 }  // namespace
-
-BrawnManager& BrawnManager::Instance() {
-  std::unique_ptr<BrawnManager>& instance = InstanceSlot();
-  if (!instance) instance = std::make_unique<BrawnManager>();
-  return *instance;
-}
-
-void BrawnManager::ResetInstance() { InstanceSlot() = std::make_unique<BrawnManager>(); }
 
 void BrawnManager::StoreInt(std::string_view key, int& field, int value) {
   field = value;

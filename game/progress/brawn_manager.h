@@ -11,9 +11,10 @@
 // is also a real value (0 coins, level 1) only costs that fresh read. The
 // pack state and the two volumes are read from the store on every access.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "game/ui/singleton.h"
 
 // What the home panel needs from one refill check.
 struct BrawnRefillCheck {
@@ -21,7 +22,9 @@ struct BrawnRefillCheck {
   bool refreshBrawns = false;  // a refill was due: the brawn count and the stamp may have changed
 };
 
-class BrawnManager {
+// One per run (RunSingleton): BrawnManager::Instance(), made on first use;
+// tests start each case from a fresh one with ResetInstance().
+class BrawnManager : public RunSingleton<BrawnManager> {
  public:
   static constexpr std::string_view CoinsPPName = "TestCoins";
   static constexpr std::string_view BrawnsPPName = "TestBrawns";
@@ -32,12 +35,6 @@ class BrawnManager {
   static constexpr std::string_view SavePackGetState = "TestPackGetState";
   static constexpr int BrawnsMax = 10;    // refill ceiling, and the figure after the slash on the home panel
   static constexpr int BrawnsTime = 300;  // seconds per brawn refilled
-
-  // Created on first use; lives until the process ends.
-  static BrawnManager& Instance();
-  // Replaces the instance by a new one at its construction defaults (tests:
-  // the state is class-wide).
-  static void ResetInstance();
 
   int Coins();
   void SetCoins(int value);
@@ -85,6 +82,9 @@ class BrawnManager {
   int tempModeId = 0;
 
  private:
+  friend class RunSingleton<BrawnManager>;
+  BrawnManager() = default;
+
   void StoreInt(std::string_view key, int& field, int value);
 
   int coins = 0;

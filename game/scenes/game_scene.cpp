@@ -31,7 +31,7 @@ void GameScene::ShowHint() {
                             : "Rotating fruit tower reaches the bottom! Be careful not to touch the glass!";
 }
 
-void GameScene::ShowAd() { ClientIdeSystem::Control("onReqOperate", int32_t{2}); }
+void GameScene::ShowAd() { ClientIdeSystem::Control(ClientIde::ReqOperate, ReqOperateAt::GameScene); }
 
 void GameScene::ChooseSkin() {
   if (skins.empty()) {

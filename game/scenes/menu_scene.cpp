@@ -12,4 +12,4 @@ void MenuScene::OnStart() {
   Invoke("ShowAd", 0.5f);
 }
 
-void MenuScene::ShowAd() { ClientIdeSystem::Control("onReqOperate", int32_t{1}); }
+void MenuScene::ShowAd() { ClientIdeSystem::Control(ClientIde::ReqOperate, ReqOperateAt::MenuScene); }

@@ -27,7 +27,7 @@ void BasePanel::OnCreate() {
   // A panel template always has its content as the first child; without one
   // the content alpha has nothing to fade and the panel's own group stands in.
   else canvasGroup = panelCanvasGroup;
-  ClientIdeSystem::Control("onChannelInfo",
+  ClientIdeSystem::Control(ClientIde::ChannelInfo,
                            WhileAlive<ChannelObj>(this, [this](ChannelObj channel) { OnChannelInfo(channel); }));
 }
 

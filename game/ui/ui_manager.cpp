@@ -1,20 +1,8 @@
 #include "game/ui/ui_manager.h"
 
-#include <memory>
-
-namespace {
-
-std::unique_ptr<UIManager>& Slot() {
-  static std::unique_ptr<UIManager> instance;
-  return instance;
-}
-
-}  // namespace
-
 UIManager& UIManager::Instance() {
-  std::unique_ptr<UIManager>& slot = Slot();
-  if (!slot || !slot->canvasTrans) slot.reset(new UIManager());
-  return *slot;
+  if (!RunSingleton::Instance().canvasTrans) ResetInstance();
+  return RunSingleton::Instance();
 }
 
 UIManager::UIManager() {

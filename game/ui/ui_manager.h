@@ -14,12 +14,13 @@
 
 #include "engine/runtime/engine.h"
 #include "game/ui/base_panel.h"
+#include "game/ui/singleton.h"
 
-class UIManager {
+class UIManager : public RunSingleton<UIManager> {
  public:
-  // Created on first use. A new instance (and canvas) is made when the
-  // canvas of the old one is gone, which only happens when the runtime that
-  // held it has ended (tests make one runtime per case).
+  // The run's panel manager, made on first use (RunSingleton). A new one
+  // (and canvas) replaces it when its canvas is gone, which only happens
+  // when the runtime that held it has ended (tests make one runtime per case).
   static UIManager& Instance();
 
   template <typename T>
@@ -43,6 +44,7 @@ class UIManager {
   std::map<std::string, engine::Ref<BasePanel>, std::less<>> panelDic;
 
  private:
+  friend class RunSingleton<UIManager>;
   UIManager();
   BasePanel* Registered(std::string_view name);
   // Instantiates "UI/<name>" under the canvas; null (logged) when the

@@ -21,14 +21,14 @@ class ClientIdeMessageTest : public BridgeTest {
 TEST_F(ClientIdeMessageTest, AnnouncesItselfOnceAndASecondReceiverDestroysItselfSilently) {
   EXPECT_EQ(host.ParametersOf("onReady"), (std::vector<std::string>{""}));
   EXPECT_TRUE(log.Contains("赋值自身instance"));
-  EXPECT_EQ(ClientIdeMessage::Instance.Get(), receiver);
+  EXPECT_EQ(ClientIdeMessage::Instance(), receiver);
 
   MakeReceiver("second");
   Frames(1);
   EXPECT_TRUE(log.Contains("销毁自身"));
   EXPECT_EQ(runtime.Find("second"), nullptr);
   EXPECT_EQ(host.ParametersOf("onReady").size(), 1u) << "the second receiver sends nothing";
-  EXPECT_EQ(ClientIdeMessage::Instance.Get(), receiver);
+  EXPECT_EQ(ClientIdeMessage::Instance(), receiver);
 }
 
 TEST_F(ClientIdeMessageTest, VideoRepliesAnswerOnceAndAnEmptySuccessChangesNothing) {
@@ -223,11 +223,21 @@ TEST_F(ChannelMessageTest, RecordsAreCopiesExceptTheSharedEntranceList) {
   Send("callChannel", "");
   Send("callChannel", "");
   ASSERT_EQ(records.size(), 2u);
-  records[0].SetMail("changed");
-  EXPECT_EQ(records[1].mail(), "");
+  receiver->mail = "changed";
+  EXPECT_EQ(records[0].mail(), "") << "a record keeps the values of its reply";
   records[0].entranceArr()->push_back(true);
   EXPECT_EQ(records[1].entranceArr()->size(), 3u);
   EXPECT_EQ(receiver->entranceArr->size(), 3u);
+}
+
+TEST(ChannelObj, UnnamedValuesTakeTheirDefaultsAndTheEntranceListIsNeverNull) {
+  const ChannelObj record({.initChannel = Channel::oppo, .showExit = true});
+  EXPECT_EQ(record.initChannel(), Channel::oppo);
+  EXPECT_TRUE(record.showExit());
+  EXPECT_EQ(record.platform(), Platform::Null);
+  EXPECT_FALSE(record.moreGames());
+  ASSERT_NE(record.entranceArr(), nullptr) << "callbacks read the list without checking";
+  EXPECT_TRUE(record.entranceArr()->empty());
 }
 
 TEST(StringToBoolList, BadPiecesReadAsFalseWithOneLineEach) {
@@ -282,13 +292,27 @@ TEST_F(ClientIdeMessageTest, MessagesReachTheViewsOfTheScene) {
   EXPECT_TRUE(log.Contains("接受到调用命令================>"));
 }
 
-TEST_F(ClientIdeMessageTest, WithoutViewsTheAdMessagesAskForThem) {
-  for (const char* method : {"callAcceptOperate", "callNaviteData", "callIconNaviteData", "hideNavite",
-                             "hideIconNavite", "IconSetActive", "abMask", "callSHowPP"})
-    host.Inject(method, "x");
-  Frames(1);
-  EXPECT_TRUE(log.Contains("no native-ad view in the scene: add one"));
-  EXPECT_TRUE(log.Contains("no icon native-ad view in the scene to hide"));
+TEST_F(ClientIdeMessageTest, WithoutItsViewEveryMessageSaysWhatIsMissing) {
+  struct Case {
+    const char* method;
+    const char* line;
+  };
+  // One row per message that needs a view: none of them may be dropped unseen.
+  const Case cases[] = {
+      {"callAcceptOperate", "no operate component in the scene: add one to accept operate events"},
+      {"callNaviteData", "no native-ad view in the scene: add one to show native advertisements"},
+      {"callIconNaviteData", "no icon native-ad view in the scene: add one to show icon advertisements"},
+      {"hideNavite", "no native-ad view in the scene to hide"},
+      {"hideIconNavite", "no icon native-ad view in the scene to hide"},
+      {"IconSetActive", "no icon native-ad view in the scene to show or hide its group"},
+      {"abMask", "no advertisement mask in the scene: add one to show the mask"},
+      {"callSHowPP", "no privacy gate in the scene: add one to open the game or the privacy scene"},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    Send(c.method, "x");
+    EXPECT_EQ(log.Count(c.line), 1u) << c.method;
+  }
 }
 
 TEST_F(ClientIdeMessageTest, OpenPrivacyPolicyLoadsItsScene) {

@@ -59,6 +59,54 @@ TEST_F(ClientIdeSystemTest, ShortcutCallsQueueTheirCallbackOtherNamesDropIt) {
   EXPECT_EQ(answers, (std::vector<bool>{true}));
 }
 
+// Which holders of the receiver have something pending, in a fixed order.
+std::string PendingHolders(const ClientIdeMessage& r) {
+  std::string held;
+  if (r.Action) held += "video ";
+  if (!r.ActionBool.empty()) held += "shortcut ";
+  if (!r.ActionIMG.empty()) held += "image ";
+  if (!r.ActionCh.empty()) held += "channel ";
+  if (r.ActionString) held += "text ";
+  if (r.ActionAb) held += "paths ";
+  return held;
+}
+
+TEST_F(ClientIdeSystemTest, TheCallbackTypeAndTheCallPickTheHolderAndTheLineColour) {
+  struct Case {
+    std::function<void()> call;
+    const char* line;
+    const char* held;  // the holders pending afterwards
+  };
+  const char* blue = "<color=#005aff> ============== Cell: ";
+  const char* yellow = "<color=#fbff00> ============== Cell: ";
+  const Case cases[] = {
+      {[] { ClientIdeSystem::Control("ADShowVideo", "Coins", BoolCallback([](bool) {})); }, blue, "video "},
+      {[] { ClientIdeSystem::Control("isStartupByShortcut", BoolCallback([](bool) {})); }, yellow, "shortcut "},
+      // A bool callback for any other call has nowhere to wait.
+      {[] { ClientIdeSystem::Control("onLogout", BoolCallback([](bool) {})); }, blue, ""},
+      {[] { ClientIdeSystem::Control("CustomizeImg", 1, ImageCallback([](engine::SpriteRef) {})); },
+       "<color=#fbff11> ============== Cell: ", "image "},
+      {[] { ClientIdeSystem::Control("onChannelInfo", ChannelCallback([](ChannelObj) {})); }, yellow, "channel "},
+      {[] { ClientIdeSystem::Control("YinSiZhengCeVal", TextCallback([](const std::string&) {})); }, yellow, "text "},
+      {[] { ClientIdeSystem::Control("onAbPath", TextListCallback([](const std::vector<std::string>&) {})); }, yellow,
+       "paths "},
+  };
+  for (const Case& c : cases) {
+    ClientIdeMessage& r = *receiver;
+    r.Action = nullptr;
+    r.ActionBool.clear();
+    r.ActionIMG.clear();
+    r.ActionCh.clear();
+    r.ActionString = nullptr;
+    r.ActionAb = nullptr;
+    log.Clear();
+    c.call();
+    ASSERT_EQ(log.Lines().size(), 1u) << c.held;
+    EXPECT_EQ(log.Lines()[0].message.rfind(c.line, 0), 0u) << log.Lines()[0].message;
+    EXPECT_EQ(PendingHolders(*receiver), c.held) << log.Lines()[0].message;
+  }
+}
+
 // Text literals must not turn into the bool of a test flag or an audio switch.
 TEST_F(ClientIdeSystemTest, EachOverloadSendsTheRightNameAndParameter) {
   ClientIdeSystem::Control("onReqOperate", 3);
