@@ -24,12 +24,12 @@
 
 #include "engine/image/sprite.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/singleton.h"
 #include "game/bridge/callbacks.h"
 #include "game/bridge/channel.h"
 #include "game/bridge/channel_obj.h"
-#include "game/ui/singleton.h"
 
-class ClientIdeMessage : public Singleton<ClientIdeMessage> {
+class ClientIdeMessage : public engine::Singleton<ClientIdeMessage> {
  public:
   // The main camera's orthographic size at the last scene load.
   static inline float OldorthographicSize = 0.0f;

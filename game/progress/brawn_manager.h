@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ui/singleton.h"
+#include "engine/runtime/singleton.h"
 
 // What the home panel needs from one refill check.
 struct BrawnRefillCheck {
@@ -24,7 +24,7 @@ struct BrawnRefillCheck {
 
 // One per run (RunSingleton): BrawnManager::Instance(), made on first use;
 // tests start each case from a fresh one with ResetInstance().
-class BrawnManager : public RunSingleton<BrawnManager> {
+class BrawnManager : public engine::RunSingleton<BrawnManager> {
  public:
   static constexpr std::string_view CoinsPPName = "TestCoins";
   static constexpr std::string_view BrawnsPPName = "TestBrawns";
@@ -82,7 +82,7 @@ class BrawnManager : public RunSingleton<BrawnManager> {
   int tempModeId = 0;
 
  private:
-  friend class RunSingleton<BrawnManager>;
+  friend class engine::RunSingleton<BrawnManager>;
   BrawnManager() = default;
 
   void StoreInt(std::string_view key, int& field, int value);

@@ -13,10 +13,10 @@
 #include <string_view>
 
 #include "engine/runtime/engine.h"
+#include "engine/runtime/singleton.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/singleton.h"
 
-class UIManager : public RunSingleton<UIManager> {
+class UIManager : public engine::RunSingleton<UIManager> {
  public:
   // The run's panel manager, made on first use (RunSingleton). A new one
   // (and canvas) replaces it when its canvas is gone, which only happens
@@ -44,7 +44,7 @@ class UIManager : public RunSingleton<UIManager> {
   std::map<std::string, engine::Ref<BasePanel>, std::less<>> panelDic;
 
  private:
-  friend class RunSingleton<UIManager>;
+  friend class engine::RunSingleton<UIManager>;
   UIManager();
   BasePanel* Registered(std::string_view name);
   // Instantiates "UI/<name>" under the canvas; null (logged) when the

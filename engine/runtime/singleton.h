@@ -2,10 +2,9 @@
 // The one way to keep a single instance of a class for the whole run, in
 // two forms.
 //
-// Singleton<T>, for components (the message receiver, the menu stack, the
-// sound controller). The first one created registers itself and survives
-// every scene load; a later one (a scene that carries its own copy for
-// stand-alone testing, or the first scene loaded again) removes its own
+// Singleton<T>, for components. The first one created registers itself and
+// survives every scene load; a later one (a scene that carries its own copy
+// for stand-alone testing, or the first scene loaded again) removes its own
 // object at once and runs none of its hooks, so it never doubles the first.
 // T does its creation and clean-up work in OnCreateInstance and
 // OnDestroyInstance, which only the registered one runs.
@@ -13,14 +12,16 @@
 //   class SoundController : public Singleton<SoundController> { ... };
 //   if (SoundController* sound = SoundController::Instance()) ...
 //
-// RunSingleton<T>, for plain objects (the progress store, the panel
-// manager): made the first time its class is used and kept for the whole run.
+// RunSingleton<T>, for plain objects: made the first time its class is used
+// and kept for the whole run.
 //
-//   class BrawnManager : public RunSingleton<BrawnManager> { ... };
-//   BrawnManager::Instance().AddCoins(10);
+//   class Wallet : public RunSingleton<Wallet> { ... };
+//   Wallet::Instance().Add(10);
 #include <memory>
 
 #include "engine/runtime/engine.h"
+
+namespace engine {
 
 template <typename T>
 class Singleton : public engine::Component {
@@ -80,3 +81,5 @@ class RunSingleton {
     return instance;
   }
 };
+
+}  // namespace engine

@@ -1,6 +1,6 @@
 // The one-per-run rule for components: the first one registers and survives
 // scene loads; a copy removes its object and runs none of its hooks.
-#include "game/ui/singleton.h"
+#include "engine/runtime/singleton.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace {
 
 // Appends what each instance runs to one shared record, named by its object.
-class Recorder : public Singleton<Recorder> {
+class OnePerRun : public engine::Singleton<OnePerRun> {
  public:
   static inline std::vector<std::string> record;
 
@@ -34,40 +34,40 @@ class Recorder : public Singleton<Recorder> {
 class SingletonTest : public testsupport::RuntimeTest {
  protected:
   SingletonTest() {
-    Recorder::record.clear();
-    runtime.Scenes().Register("Next", [] { engine::CreateObject("copy")->AddComponent<Recorder>(); });
+    OnePerRun::record.clear();
+    runtime.Scenes().Register("Next", [] { engine::CreateObject("copy")->AddComponent<OnePerRun>(); });
   }
-  ~SingletonTest() override { Recorder::record.clear(); }
+  ~SingletonTest() override { OnePerRun::record.clear(); }
 
-  static Recorder* Make(std::string name) { return engine::CreateObject(std::move(name))->AddComponent<Recorder>(); }
+  static OnePerRun* Make(std::string name) { return engine::CreateObject(std::move(name))->AddComponent<OnePerRun>(); }
 };
 
 TEST_F(SingletonTest, TheFirstSurvivesSceneLoadsAndACopyRunsNoHookOfItsOwn) {
-  Recorder* first = Make("first");
+  OnePerRun* first = Make("first");
   Make("copy");  // in the same frame, before either has started
   Frames(2);
-  EXPECT_EQ(Recorder::Instance(), first);
+  EXPECT_EQ(OnePerRun::Instance(), first);
   EXPECT_EQ(runtime.Find("copy"), nullptr);
-  EXPECT_EQ(Recorder::record,
+  EXPECT_EQ(OnePerRun::record,
             (std::vector<std::string>{"first create", "copy duplicate", "first start", "first update"}));
 
   runtime.Scenes().LoadScene("Next");
   Frames(2);
-  EXPECT_EQ(Recorder::Instance(), first) << "the first survives the load; the scene's own copy gives way";
+  EXPECT_EQ(OnePerRun::Instance(), first) << "the first survives the load; the scene's own copy gives way";
   EXPECT_EQ(runtime.Find("copy"), nullptr);
 }
 
 TEST_F(SingletonTest, OnceTheFirstIsGoneTheNextOneRegisters) {
-  Recorder* first = Make("first");
+  OnePerRun* first = Make("first");
   engine::Destroy(&first->Owner());
   Frames(1);
-  EXPECT_EQ(Recorder::Instance(), nullptr);
+  EXPECT_EQ(OnePerRun::Instance(), nullptr);
 
-  Recorder* second = Make("second");
-  EXPECT_EQ(Recorder::Instance(), second);
+  OnePerRun* second = Make("second");
+  EXPECT_EQ(OnePerRun::Instance(), second);
   EXPECT_TRUE(second->IsInstance());
-  EXPECT_EQ(Recorder::record, (std::vector<std::string>{"first create", "first start", "first update", "first destroy",
-                                                        "second create"}));
+  EXPECT_EQ(OnePerRun::record, (std::vector<std::string>{"first create", "first start", "first update", "first destroy",
+                                                         "second create"}));
 }
 
 }  // namespace
