@@ -49,6 +49,23 @@ bool OutsideView(const Mat4& clipFromLocal, const Bounds& box) {
   return std::ranges::any_of(outside, [](int n) { return n == 8; });
 }
 
+MeshDraw MeshDrawOf(MeshRenderer& r, const Mat4& model) {
+  MeshDraw draw;
+  draw.mesh = r.mesh;
+  draw.model = model;
+  draw.color = MainColor(r);
+  const MaterialRef& m = r.GetSharedMaterial();
+  for (Color& accent : draw.accents) accent = draw.color;
+  if (!m) return draw;
+  draw.shader = m->shader;
+  static constexpr std::string_view kAccents[] = {"_Accent1", "_Accent2", "_Accent3"};
+  for (int i = 0; i < 3; ++i)
+    if (m->HasColor(kAccents[i])) draw.accents[i] = m->GetColor(kAccents[i]);
+  if (m->HasColor("_Gloss")) draw.gloss = m->GetColor("_Gloss");
+  if (m->HasColor("_Rim")) draw.rim = m->GetColor("_Rim");
+  return draw;
+}
+
 // Only what the camera can see: a tower shows a few of its rows at a time.
 void CollectMeshes(DrawList& list) {
   const Mat4 clipFromWorld = list.projection * list.view;
@@ -56,8 +73,7 @@ void CollectMeshes(DrawList& list) {
     if (!r->IsVisible() || !r->mesh) continue;
     const Mat4& model = r->GetTransform().LocalToWorld();
     if (OutsideView(clipFromWorld * model, r->mesh->KeptBounds())) continue;
-    const MaterialRef& m = r->GetSharedMaterial();
-    list.meshes.push_back({r->mesh, model, MainColor(*r), m ? m->shader : ShaderKind::Lit});
+    list.meshes.push_back(MeshDrawOf(*r, model));
   }
 }
 
@@ -68,7 +84,7 @@ void CollectSprites(DrawList& list) {
     const Vec2 half = s->size * 0.5f;
     Vec3 corner[4];
     const Vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}};
-    for (int i = 0; i < 4; ++i) corner[i] = Vec3(model * Vec4(local[i], 0.0f, 1.0f));
+    for (int i = 0; i < 4; ++i) corner[i] = Vec3(model * Vec4(local[i], -s->lift, 1.0f));
     // Picture rows run top first, so v = 0 is the top edge.
     Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
     std::shared_ptr<const Picture> texture;
@@ -140,6 +156,7 @@ DrawList CollectDrawList(const Camera& camera, float aspect) {
   if (camera.skybox) list.sky = SkyGradient{camera.skybox->GetColor("_Top"), camera.skybox->GetColor("_Bottom")};
   CollectMeshes(list);
   const Transform& eye = camera.GetTransform();
+  list.towardsViewer = -eye.Forward();
   // Splats lie on the rings, trails and particles fly in front of them.
   CollectSprites(list);
   CollectTrails(list, -eye.Forward());

@@ -19,11 +19,21 @@ struct SkyGradient {
   Color bottom;
 };
 
+// A mesh with what its material says of it: the main colour, the accent
+// colours its vertex weights mix in (the main colour where the material has
+// none), a specular highlight "_Gloss" and a rim light "_Rim" (rgb the
+// colour, a the strength; none: zero). A main colour with alpha below 1 is
+// drawn translucent, after the opaque meshes.
 struct MeshDraw {
   MeshRef mesh;
   Mat4 model{1.0f};
   Color color;
   ShaderKind shader = ShaderKind::Lit;
+  Color accents[3];
+  Color gloss{0.0f, 0.0f, 0.0f, 0.0f};
+  Color rim{0.0f, 0.0f, 0.0f, 0.0f};
+
+  bool Translucent() const { return color.a < 1.0f; }
 };
 
 struct BlendVertex {
@@ -43,6 +53,7 @@ struct DrawList {
   Mat4 view{1.0f};
   Mat4 projection{1.0f};
   Color clearColor;
+  Vec3 towardsViewer{0.0f, 0.0f, -1.0f};  // the camera's backward direction (orthographic: one for all)
   std::optional<SkyGradient> sky;
   std::vector<MeshDraw> meshes;
   std::vector<BlendBatch> blended;

@@ -66,29 +66,47 @@ namespace shaders {
 
 // Lighting: one directional light from above and in front, wrapped so that
 // faces turned away still read as the surface colour rather than black;
-// bright and flat, the way a casual game looks.
+// bright and flat, the way a casual game looks. The accent weights mix the
+// material's accent colours into the main one; gloss adds a highlight where
+// the surface mirrors the light towards the viewer, rim a light along the
+// silhouette.
 const char* const kMeshVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
+in vec3 aAccent;
 uniform mat4 uModelViewProjection;
 uniform mat4 uNormalMatrix;
 out vec3 vNormal;
+out vec3 vAccent;
 void main() {
   vNormal = mat3(uNormalMatrix) * aNormal;
+  vAccent = aAccent;
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const kMeshFragment = R"(
 in vec3 vNormal;
+in vec3 vAccent;
 uniform vec4 uColor;
+uniform vec4 uAccents[3];
+uniform vec4 uGloss;
+uniform vec4 uRim;
 uniform vec3 uLightDirection;
+uniform vec3 uTowardsViewer;
 uniform float uLit;
 out vec4 fragColor;
 void main() {
-  float wrap = dot(normalize(vNormal), uLightDirection) * 0.5 + 0.5;
+  vec4 base = uColor * (1.0 - vAccent.x - vAccent.y - vAccent.z) + uAccents[0] * vAccent.x + uAccents[1] * vAccent.y +
+              uAccents[2] * vAccent.z;
+  vec3 n = normalize(vNormal);
+  float wrap = dot(n, uLightDirection) * 0.5 + 0.5;
   float shade = mix(1.0, 0.55 + 0.55 * wrap, uLit);
-  fragColor = vec4(min(uColor.rgb * shade, vec3(1.0)), uColor.a);
+  vec3 halfway = normalize(uLightDirection + uTowardsViewer);
+  float highlight = pow(max(dot(n, halfway), 0.0), 96.0) * uGloss.a;
+  float edge = pow(1.0 - abs(dot(n, uTowardsViewer)), 3.0) * uRim.a;
+  vec3 rgb = base.rgb * shade + uGloss.rgb * highlight + uRim.rgb * edge;
+  fragColor = vec4(min(rgb, vec3(1.0)), min(base.a + highlight, 1.0));
 }
 )";
 

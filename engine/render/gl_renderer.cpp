@@ -27,6 +27,8 @@ namespace {
 // Towards the light: above, a little to the left and in front of the tower.
 const Vec3 kLightDirection = glm::normalize(Vec3(-0.35f, 0.8f, -0.5f));
 
+static_assert(sizeof(Color) == 4 * sizeof(float), "accent colours go to GL as an array of vec4");
+
 void SetColor(const GlApi& gl, GLint location, const Color& c) {
   const float v[4] = {c.r, c.g, c.b, c.a};
   gl.Uniform4fv(location, 1, v);
@@ -45,7 +47,7 @@ bool GlRenderer::Init(GlProcLoader loader, GlFlavor flavor, int width, int heigh
   LogInfo("render", std::string("GL: ") + reinterpret_cast<const char*>(m_gl.GetString(GL_VERSION)) + ", " +
                         reinterpret_cast<const char*>(m_gl.GetString(GL_RENDERER)));
   if (!m_meshProgram.Build(m_gl, flavor, "mesh", shaders::kMeshVertex, shaders::kMeshFragment,
-                           {"aPosition", "aNormal"}) ||
+                           {"aPosition", "aNormal", "aAccent"}) ||
       !m_skyProgram.Build(m_gl, flavor, "sky", shaders::kSkyVertex, shaders::kSkyFragment, {}) ||
       !m_blendProgram.Build(m_gl, flavor, "blend", shaders::kBlendVertex, shaders::kBlendFragment,
                             {"aPosition", "aUv", "aColor", "aDisc"}))
@@ -168,20 +170,41 @@ void GlRenderer::DrawMeshes(const DrawList& list) {
   const GLint mvp = m_meshProgram.Uniform(m_gl, "uModelViewProjection");
   const GLint normalMatrix = m_meshProgram.Uniform(m_gl, "uNormalMatrix");
   const GLint color = m_meshProgram.Uniform(m_gl, "uColor");
+  const GLint accents = m_meshProgram.Uniform(m_gl, "uAccents");
+  const GLint gloss = m_meshProgram.Uniform(m_gl, "uGloss");
+  const GLint rim = m_meshProgram.Uniform(m_gl, "uRim");
   const GLint lit = m_meshProgram.Uniform(m_gl, "uLit");
   m_gl.Uniform3fv(m_meshProgram.Uniform(m_gl, "uLightDirection"), 1, &kLightDirection.x);
+  m_gl.Uniform3fv(m_meshProgram.Uniform(m_gl, "uTowardsViewer"), 1, &list.towardsViewer.x);
   const Mat4 viewProjection = list.projection * list.view;
-  for (const MeshDraw& draw : list.meshes) {
-    const GpuMesh& gpu = Upload(draw.mesh);
-    const Mat4 m = viewProjection * draw.model;
-    const Mat4 n = glm::transpose(glm::inverse(draw.model));
+  const auto draw = [&](const MeshDraw& d) {
+    const GpuMesh& gpu = Upload(d.mesh);
+    const Mat4 m = viewProjection * d.model;
+    const Mat4 n = glm::transpose(glm::inverse(d.model));
     m_gl.UniformMatrix4fv(mvp, 1, GL_FALSE, &m[0][0]);
     m_gl.UniformMatrix4fv(normalMatrix, 1, GL_FALSE, &n[0][0]);
-    SetColor(m_gl, color, draw.color);
-    m_gl.Uniform1f(lit, draw.shader == ShaderKind::Lit ? 1.0f : 0.0f);
+    SetColor(m_gl, color, d.color);
+    m_gl.Uniform4fv(accents, 3, &d.accents[0].r);
+    SetColor(m_gl, gloss, d.gloss);
+    SetColor(m_gl, rim, d.rim);
+    m_gl.Uniform1f(lit, d.shader == ShaderKind::Lit ? 1.0f : 0.0f);
     m_gl.BindVertexArray(gpu.vertexArray);
     m_gl.DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  };
+  bool anyTranslucent = false;
+  for (const MeshDraw& d : list.meshes) {
+    if (d.Translucent()) anyTranslucent = true;
+    else draw(d);
   }
+  if (!anyTranslucent) return;
+  // Glass over what stands behind it: blended, depth tested, not written.
+  m_gl.Enable(GL_BLEND);
+  m_gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  m_gl.DepthMask(GL_FALSE);
+  for (const MeshDraw& d : list.meshes)
+    if (d.Translucent()) draw(d);
+  m_gl.DepthMask(GL_TRUE);
+  m_gl.Disable(GL_BLEND);
 }
 
 void GlRenderer::DrawBlended(const std::vector<BlendBatch>& batches, const Mat4& viewProjection, bool depthTested) {
@@ -222,11 +245,13 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshRef& mesh) {
   }
   slot->source = mesh;
   std::vector<float> interleaved;
-  interleaved.reserve(mesh->VertexCount() * 6);
+  interleaved.reserve(mesh->VertexCount() * 9);
+  const bool painted = mesh->accents.size() == mesh->VertexCount();
   for (size_t i = 0; i < mesh->VertexCount(); ++i) {
     const Vec3& p = mesh->positions[i];
     const Vec3& n = mesh->normals[i];
-    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    const Vec3 a = painted ? mesh->accents[i] : Vec3(0.0f);
+    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, a.x, a.y, a.z});
   }
   m_gl.BindVertexArray(slot->vertexArray);
   m_gl.BindBuffer(GL_ARRAY_BUFFER, slot->vertexBuffer);
@@ -235,11 +260,11 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshRef& mesh) {
   m_gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->indexBuffer);
   m_gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
                   mesh->indices.data(), GL_STATIC_DRAW);
-  const auto stride = static_cast<GLsizei>(6 * sizeof(float));
-  m_gl.EnableVertexAttribArray(0);
-  m_gl.EnableVertexAttribArray(1);
-  m_gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  m_gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+  const auto stride = static_cast<GLsizei>(9 * sizeof(float));
+  for (GLuint i = 0; i < 3; ++i) {
+    m_gl.EnableVertexAttribArray(i);
+    m_gl.VertexAttribPointer(i, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * i * sizeof(float)));
+  }
   m_gl.BindVertexArray(0);
   slot->indexCount = static_cast<GLsizei>(mesh->indices.size());
   return *slot;

@@ -1,6 +1,9 @@
 #pragma once
 // Triangle meshes made in code: positions and normals per vertex, three
-// indices per triangle. The renderer draws both sides of a triangle, so
+// indices per triangle, and optionally per vertex the weights of the
+// material's three accent colours ("_Accent1" to "_Accent3"; what the weights
+// leave over is the main colour), which paints bands and dots on a shared
+// mesh in whatever colours the material of the moment holds. The renderer draws both sides of a triangle, so
 // nothing depends on the winding. A mesh is
 // immutable once built and shared by every renderer that shows it; the GL
 // renderer uploads each one once and keeps it while someone holds it.
@@ -24,6 +27,7 @@ struct Mesh {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;  // one per position, unit length
   std::vector<uint32_t> indices;
+  std::vector<Vec3> accents;  // empty (all main colour) or one per position, each weight 0..1, summing to at most 1
 
   size_t VertexCount() const { return positions.size(); }
   size_t TriangleCount() const { return indices.size() / 3; }

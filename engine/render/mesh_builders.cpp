@@ -1,5 +1,6 @@
 #include "engine/render/mesh_builders.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -52,6 +53,91 @@ void AddArcStrip(Mesh& mesh, float startAngle, float sweep, int segments, EdgeA 
   AddStrip(mesh, first, segments + 1);
 }
 
+// Gives the vertices from `first` on the accent weights `accent`.
+void PaintFrom(Mesh& mesh, size_t first, const Vec3& accent) {
+  mesh.accents.resize(first, Vec3(0.0f));
+  mesh.accents.resize(mesh.positions.size(), accent);
+}
+
+struct SectorExtent {
+  float inner, outer, half, startAngle, sweep;
+};
+
+// The faces of one sector: top (in bands), bottom, outer and inner walls,
+// and the two end walls, each painted with its weights.
+void AddSectorFaces(Mesh& mesh, const SectorExtent& e, int segments, const SectorPaint& paint) {
+  const Vec3 up(0, 1, 0);
+  const float h = e.half;
+  const auto at = [](float radius, float y) { return [=](const Vec3& dir) { return dir * radius + Vec3(0, y, 0); }; };
+  const auto constant = [](Vec3 n) { return [=](const Vec3&) { return n; }; };
+  const auto face = [&](const Vec3& accent, auto&& add) {
+    const size_t first = mesh.positions.size();
+    add();
+    PaintFrom(mesh, first, accent);
+  };
+  std::vector<SectorPaint::Band> bands = paint.topBands;
+  if (bands.empty()) bands.push_back({e.outer, paint.top});
+  float from = e.inner;
+  for (const SectorPaint::Band& band : bands) {
+    const float to = std::min(band.outerRadius, e.outer);
+    if (to <= from) continue;
+    face(band.accent,
+         [&] { AddArcStrip(mesh, e.startAngle, e.sweep, segments, at(from, h), at(to, h), constant(up)); });
+    from = to;
+  }
+  if (from < e.outer)
+    face(paint.top,
+         [&] { AddArcStrip(mesh, e.startAngle, e.sweep, segments, at(from, h), at(e.outer, h), constant(up)); });
+  face(paint.bottom,
+       [&] { AddArcStrip(mesh, e.startAngle, e.sweep, segments, at(e.inner, -h), at(e.outer, -h), constant(-up)); });
+  face(paint.outerWall, [&] {
+    AddArcStrip(mesh, e.startAngle, e.sweep, segments, at(e.outer, -h), at(e.outer, h),
+                [](const Vec3& d) { return d; });
+  });
+  face(paint.innerWall, [&] {
+    AddArcStrip(mesh, e.startAngle, e.sweep, segments, at(e.inner, -h), at(e.inner, h),
+                [](const Vec3& d) { return -d; });
+  });
+
+  // End walls face away from the sector, along the arc's tangent.
+  const auto addEndWall = [&](float angle, const Vec3& normal) {
+    const Vec3 dir = Direction(angle);
+    face(paint.ends, [&] {
+      const auto first = static_cast<uint32_t>(mesh.positions.size());
+      AddVertex(mesh, dir * e.inner + Vec3(0, -h, 0), normal);
+      AddVertex(mesh, dir * e.inner + Vec3(0, h, 0), normal);
+      AddVertex(mesh, dir * e.outer + Vec3(0, -h, 0), normal);
+      AddVertex(mesh, dir * e.outer + Vec3(0, h, 0), normal);
+      AddStrip(mesh, first, 2);
+    });
+  };
+  const float endAngle = e.startAngle + e.sweep;
+  addEndWall(e.startAngle, -glm::cross(up, Direction(e.startAngle)));
+  addEndWall(endAngle, glm::cross(up, Direction(endAngle)));
+}
+
+// Small diamonds just above the top face, every `dotsEvery` arc steps,
+// alternately a little inside and outside `dotRadius`.
+void AddDots(Mesh& mesh, const SectorExtent& e, int segments, const SectorPaint& paint) {
+  const Vec3 up(0, 1, 0);
+  const size_t first = mesh.positions.size();
+  const int every = std::max(1, paint.dotsEvery);
+  for (int i = 0; i < segments; i += every) {
+    const float angle = e.startAngle + e.sweep * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
+    const Vec3 radial = Direction(angle);
+    const Vec3 tangent = glm::cross(up, radial);
+    const float radius = paint.dotRadius + ((i / every) % 2 == 0 ? -1.0f : 1.0f) * paint.dotSize;
+    const Vec3 centre = radial * radius + Vec3(0, e.half + 0.004f, 0);
+    const auto a = AddVertex(mesh, centre - radial * paint.dotSize, up);
+    const auto b = AddVertex(mesh, centre + tangent * (paint.dotSize * 0.55f), up);
+    const auto c = AddVertex(mesh, centre + radial * paint.dotSize, up);
+    const auto d = AddVertex(mesh, centre - tangent * (paint.dotSize * 0.55f), up);
+    AddTriangle(mesh, a, b, c);
+    AddTriangle(mesh, a, c, d);
+  }
+  PaintFrom(mesh, first, paint.dotAccent);
+}
+
 }  // namespace
 
 Mesh BuildAnnularSector(const AnnularSectorDef& def) {
@@ -59,29 +145,28 @@ Mesh BuildAnnularSector(const AnnularSectorDef& def) {
   assert(def.thickness > 0.0f && def.sweep > 0.0f && def.sweep <= 360.0f &&
          "sector needs thickness and 0 < sweep <= 360");
   assert(def.segments >= 1 && "a sector needs at least one segment");
-  const float r = def.innerRadius, R = def.outerRadius, h = def.thickness * 0.5f;
-  const Vec3 up(0, 1, 0);
+  const SectorExtent whole{def.innerRadius, def.outerRadius, def.thickness * 0.5f, def.startAngle, def.sweep};
   Mesh mesh;
-  const auto at = [](float radius, float y) { return [=](const Vec3& dir) { return dir * radius + Vec3(0, y, 0); }; };
-  const auto constant = [](Vec3 n) { return [=](const Vec3&) { return n; }; };
-  AddArcStrip(mesh, def.startAngle, def.sweep, def.segments, at(r, h), at(R, h), constant(up));
-  AddArcStrip(mesh, def.startAngle, def.sweep, def.segments, at(r, -h), at(R, -h), constant(-up));
-  AddArcStrip(mesh, def.startAngle, def.sweep, def.segments, at(R, -h), at(R, h), [](const Vec3& d) { return d; });
-  AddArcStrip(mesh, def.startAngle, def.sweep, def.segments, at(r, -h), at(r, h), [](const Vec3& d) { return -d; });
-
-  // End walls face away from the sector, along the arc's tangent.
-  const auto addEndWall = [&](float angle, const Vec3& normal) {
-    const Vec3 dir = Direction(angle);
-    const auto first = static_cast<uint32_t>(mesh.positions.size());
-    AddVertex(mesh, dir * r + Vec3(0, -h, 0), normal);
-    AddVertex(mesh, dir * r + Vec3(0, h, 0), normal);
-    AddVertex(mesh, dir * R + Vec3(0, -h, 0), normal);
-    AddVertex(mesh, dir * R + Vec3(0, h, 0), normal);
-    AddStrip(mesh, first, 2);
-  };
-  const float endAngle = def.startAngle + def.sweep;
-  addEndWall(def.startAngle, -glm::cross(up, Direction(def.startAngle)));
-  addEndWall(endAngle, glm::cross(up, Direction(endAngle)));
+  if (!def.paint) {
+    AddSectorFaces(mesh, whole, def.segments, SectorPaint{});
+    mesh.accents.clear();
+    return mesh;
+  }
+  const SectorPaint& paint = *def.paint;
+  const float inset = paint.coreInset;
+  if (inset > 0.0f && 2.0f * inset < std::min(def.thickness, def.outerRadius - def.innerRadius)) {
+    const float insetDegrees = glm::degrees(inset / (0.5f * (def.innerRadius + def.outerRadius)));
+    if (2.0f * insetDegrees < def.sweep) {
+      SectorPaint core;
+      core.top = core.bottom = core.outerWall = core.innerWall = core.ends = paint.coreAccent;
+      AddSectorFaces(mesh,
+                     {def.innerRadius + inset, def.outerRadius - inset, whole.half - inset,
+                      def.startAngle + insetDegrees, def.sweep - 2.0f * insetDegrees},
+                     def.segments, core);
+    }
+  }
+  AddSectorFaces(mesh, whole, def.segments, paint);
+  if (paint.dotRadius > 0.0f) AddDots(mesh, whole, def.segments, paint);
   return mesh;
 }
 

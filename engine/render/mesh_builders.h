@@ -9,17 +9,42 @@
 // +X: angle a is the direction (cos a, 0, -sin a). A sector built from
 // startAngle 0 and turned by 90 degrees about Y covers what a sector built
 // from startAngle 90 covers.
+#include <optional>
+#include <vector>
+
 #include "engine/render/mesh.h"
 
 namespace engine {
 
+// How a sector is painted through its material's accent colours (weights
+// per vertex, see Mesh::accents). The top face is cut into bands from the
+// inner edge outwards; the other faces take one weight each. Dots are small
+// diamonds lying on the top face (seeds), `dotsPerSegment` to an arc step.
+// An inset core is a smaller copy of the sector inside it, drawn first, for
+// a translucent material that shows a darker heart.
+struct SectorPaint {
+  struct Band {
+    float outerRadius;  // the band runs from the previous band's edge (the inner radius first) to here
+    Vec3 accent{0.0f};
+  };
+  std::vector<Band> topBands;  // empty: the top face is one band of `top`
+  Vec3 top{0.0f}, bottom{0.0f}, outerWall{0.0f}, innerWall{0.0f}, ends{0.0f};
+  float dotRadius = 0.0f;  // 0: no dots
+  float dotSize = 0.06f;
+  int dotsEvery = 2;  // one dot every this many arc steps
+  Vec3 dotAccent{0.0f};
+  float coreInset = 0.0f;  // 0: no core
+  Vec3 coreAccent{0.0f};
+};
+
 struct AnnularSectorDef {
   float innerRadius = 1.0f;
   float outerRadius = 2.0f;
-  float thickness = 0.5f;   // along Y, from -thickness/2 to +thickness/2
-  float startAngle = 0.0f;  // degrees
-  float sweep = 45.0f;      // degrees, 0 < sweep <= 360
-  int segments = 8;         // steps along the arc, at least 1
+  float thickness = 0.5f;            // along Y, from -thickness/2 to +thickness/2
+  float startAngle = 0.0f;           // degrees
+  float sweep = 45.0f;               // degrees, 0 < sweep <= 360
+  int segments = 8;                  // steps along the arc, at least 1
+  std::optional<SectorPaint> paint;  // none: no accent weights (the main colour all over)
 };
 
 // A ring piece: flat top and bottom, curved inner and outer walls, and two

@@ -6,6 +6,7 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
   DescribeRenderer(t);
   t.Field("color", &SpriteRenderer::color)
       .Field("size", &SpriteRenderer::size)
+      .Field("lift", &SpriteRenderer::lift)
       .Field("sprite", &SpriteRenderer::sprite);
 }
 

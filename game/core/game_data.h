@@ -1,6 +1,7 @@
 #pragma once
 // The piece colours: the material every safe piece of the current level
-// wears, drawn once per level from the authored candidates. Shared by
+// wears (the level's fruit), chosen once per level from the authored
+// candidates by the level number. Shared by
 // reference, so every piece pointing at it sees the current choice.
 #include <memory>
 #include <vector>
@@ -18,8 +19,9 @@ class GameData : public engine::DataAsset {
   static void Describe(engine::TypeBuilder<GameData>& t);
 
   const std::shared_ptr<engine::Material>& GetSelectedMaterial() const { return _selectedMaterial; }
-  // Uniform over the candidates; an empty list keeps the current choice (and says so).
-  void SetRandomSelectedMaterial();
+  // The candidate of the level's fruit (FruitIndexOfLevel); an empty list
+  // keeps the current choice (and says so).
+  void SetSelectedMaterialForLevel(int level);
 };
 
 }  // namespace Velt::Core

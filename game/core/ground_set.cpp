@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "game/audio/game_sound.h"
 
 namespace Velt::Core {
@@ -14,7 +15,8 @@ void GroundSet::Describe(engine::TypeBuilder<GroundSet>& t) {
       .Field("_forcePower", &GroundSet::_forcePower)
       .Field("_torquePower", &GroundSet::_torquePower)
       .Field("_destroyCountdown", &GroundSet::_destroyCountdown)
-      .Field("_maxScore", &GroundSet::_maxScore);
+      .Field("_maxScore", &GroundSet::_maxScore)
+      .Field("_breakBurst", &GroundSet::_breakBurst);
 }
 
 void GroundSet::OnCreate() { _target = engine::Runtime::Current().FindWithTag("Player"); }
@@ -59,6 +61,7 @@ void GroundSet::CountEntry(const engine::TriggerContact& contact) {
 void GroundSet::DestroyPiece(const engine::MaterialRef& targetMat) {
   if (_isDestroy) return;
   _isDestroy = true;
+  const engine::Color juice = JuiceColour();
   Owner().SetParent(nullptr, true);
   const std::vector<engine::SceneObject*> pieces = Owner().Children();
   for (engine::SceneObject* piece : pieces) {
@@ -73,9 +76,40 @@ void GroundSet::DestroyPiece(const engine::MaterialRef& targetMat) {
     if (targetMat)
       if (auto* renderer = piece->GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(targetMat);
   }
+  Burst(juice);
   OnPieceDestroyed.Raise(_maxScore);
   PlayGameSound("Sounds/ObjDestroy");
   engine::Destroy(&Owner(), _destroyCountdown);
+}
+
+engine::Color GroundSet::JuiceColour() const {
+  for (engine::SceneObject* piece : Owner().Children())
+    if (piece->CompareTag("Ground"))
+      if (auto* renderer = piece->GetComponent<engine::MeshRenderer>())
+        if (const engine::MaterialRef& material = renderer->GetSharedMaterial()) return material->color;
+  return engine::Color{};
+}
+
+// The drops are not part of the ring: they outlive its removal and stay
+// where it broke.
+void GroundSet::Burst(const engine::Color& juice) {
+  if (!_breakBurst) return;
+  engine::SceneObject* burst = _breakBurst.Instantiate();
+  if (!burst) return;
+  engine::Vec3 at = GetTransform().Position();
+  if (_target) {
+    const engine::Vec3 ball = _target->GetTransform().Position();
+    at = {ball.x, at.y + 0.2f, ball.z};
+  }
+  burst->GetTransform().SetPosition(at);
+  auto* particles = burst->GetComponent<engine::ParticleSystem>();
+  if (!particles) {
+    engine::Destroy(burst);
+    return;
+  }
+  particles->GetMaterial()->color = juice;
+  particles->Play();
+  engine::Destroy(burst, particles->lifetime + 0.1f);
 }
 
 }  // namespace Velt::Core

@@ -18,6 +18,9 @@ class GroundSet : public engine::Component {
   engine::Ref<engine::SceneObject> _target;
   bool _isDestroy = false;
   int _maxScore = 4;
+  // Played where the ball passes the ring when it breaks, in the colour of
+  // its safe pieces (juice drops of the fruit); optional.
+  engine::TemplateRef _breakBurst;
 
   static inline engine::Event<int> OnPieceDestroyed;
 
@@ -41,6 +44,9 @@ class GroundSet : public engine::Component {
 
  private:
   void CountEntry(const engine::TriggerContact& contact);
+  // The main colour of the first safe piece, before a smash recolours it.
+  engine::Color JuiceColour() const;
+  void Burst(const engine::Color& juice);
 
   // What is inside the volume, with the number of its triggers each is in.
   struct Inside {

@@ -2,21 +2,22 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "engine/physics/mesh_collider.h"
-#include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace Velt::Core {
 namespace {
 
 using ShapeKey = std::tuple<float, float, float, float, int>;
+using PaintedShapeKey = std::tuple<float, float, float, float, int, std::string>;
 
-// Every piece of one shape shares one mesh: a tower holds hundreds of them.
-engine::MeshRef SharedSectorMesh(const engine::AnnularSectorDef& def) {
-  static std::map<ShapeKey, std::weak_ptr<const engine::Mesh>> cache;
-  const ShapeKey key{def.innerRadius, def.outerRadius, def.thickness, def.sweep, def.segments};
+// Every piece of one shape and paint shares one mesh: a tower holds hundreds of them.
+engine::MeshRef SharedSectorMesh(const engine::AnnularSectorDef& def, const std::string& paint) {
+  static std::map<PaintedShapeKey, std::weak_ptr<const engine::Mesh>> cache;
+  const PaintedShapeKey key{def.innerRadius, def.outerRadius, def.thickness, def.sweep, def.segments, paint};
   if (auto mesh = cache[key].lock()) return mesh;
   auto mesh = std::make_shared<const engine::Mesh>(engine::BuildAnnularSector(def));
   cache[key] = mesh;
@@ -61,7 +62,39 @@ void RingPieceShape::Describe(engine::TypeBuilder<RingPieceShape>& t) {
       .Field("outerRadius", &RingPieceShape::outerRadius)
       .Field("thickness", &RingPieceShape::thickness)
       .Field("sweep", &RingPieceShape::sweep)
-      .Field("segments", &RingPieceShape::segments);
+      .Field("segments", &RingPieceShape::segments)
+      .Field("paint", &RingPieceShape::paint);
+}
+
+std::optional<engine::SectorPaint> RingPieceShape::PaintFor(std::string_view name, float innerRadius, float outerRadius,
+                                                            float thickness) {
+  const engine::Vec3 rind(1, 0, 0), pith(0, 1, 0), seed(0, 0, 1);
+  const float width = outerRadius - innerRadius;
+  engine::SectorPaint paint;
+  if (name == "Slice") {
+    paint.topBands = {{innerRadius + 0.08f * width, pith * 0.55f},
+                      {innerRadius + 0.2f * width, pith * 0.25f},
+                      {outerRadius - 0.2f * width, engine::Vec3(0.0f)},
+                      {outerRadius - 0.14f * width, pith},
+                      {outerRadius, rind}};
+    paint.outerWall = rind;
+    paint.innerWall = pith * 0.4f;
+    paint.ends = pith * 0.15f;
+    paint.dotRadius = innerRadius + 0.45f * width;
+    paint.dotSize = 0.05f * width;
+    paint.dotAccent = seed;
+    return paint;
+  }
+  if (name == "Glass") {
+    const engine::Vec3 core(1, 0, 0), streak(0, 1, 0);
+    paint.topBands = {{outerRadius - 0.09f * width, engine::Vec3(0.0f)}, {outerRadius - 0.03f * width, streak}};
+    paint.ends = streak * 0.35f;
+    paint.coreInset = 0.25f * thickness;
+    paint.coreAccent = core;
+    return paint;
+  }
+  if (name != "Plain") engine::LogWarning("game", "ring piece paint '" + std::string(name) + "' is unknown; plain");
+  return std::nullopt;
 }
 
 void RingPieceShape::OnCreate() {
@@ -77,7 +110,8 @@ void RingPieceShape::OnCreate() {
   def.startAngle = -sweep * 0.5f;
   def.sweep = sweep;
   def.segments = segments;
-  if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->mesh = SharedSectorMesh(def);
+  def.paint = PaintFor(paint, innerRadius, outerRadius, thickness);
+  if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->mesh = SharedSectorMesh(def, paint);
   if (auto* collider = GetComponent<engine::MeshCollider>()) collider->SetPoints(SharedHullPoints(def));
 }
 

@@ -2,6 +2,19 @@
 // The shape of one ring piece, an annular sector centred on the object's +X
 // axis: gives the piece's renderer its mesh and its collider its hull, so the
 // look and the physics always agree and nothing is stored but the numbers.
+//
+// `paint` lays out the accent colours of the piece's material on the mesh
+// (the collider is the same whatever the paint):
+//   "Plain"  the main colour all over;
+//   "Slice"  a fruit slice: flesh (main colour) across the top with a pale
+//            heart at the inner edge, a pith line (accent 2) inside a rind
+//            band (accent 1) along the outer edge, the outer wall rind, and
+//            seeds (accent 3) on the flesh;
+//   "Glass"  a darker core (accent 1) inside a translucent shell (main
+//            colour), with a bright streak (accent 2) along the outer top edge.
+#include <string>
+
+#include "engine/render/mesh_builders.h"
 #include "engine/runtime/engine.h"
 
 namespace Velt::Core {
@@ -13,8 +26,14 @@ class RingPieceShape : public engine::Component {
   float thickness = 0.4f;
   float sweep = 30.0f;  // degrees
   int segments = 6;
+  std::string paint = "Plain";
 
   static void Describe(engine::TypeBuilder<RingPieceShape>& t);
+
+  // The paint of that name for a sector of these radii and thickness; none
+  // for "Plain" or an unknown name.
+  static std::optional<engine::SectorPaint> PaintFor(std::string_view name, float innerRadius, float outerRadius,
+                                                     float thickness);
 
  protected:
   void OnCreate() override;

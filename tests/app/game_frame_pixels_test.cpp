@@ -1,13 +1,13 @@
 // A known game frame drawn by the GL renderer offscreen: level 21 on a fixed
 // seed, 30 frames in. The pixels that matter are checked against where they
-// come from: the sky tint's HSV rule, the ball's skin and the danger colour.
+// come from: the sky stops of the level's fruit, the ball's skin and the glass
+// of the danger pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "app/game_session.h"
 #include "engine/input/screen.h"
@@ -16,6 +16,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_writer.h"
+#include "game/core/game_data.h"
 #include "game/core/obstacle.h"
 #include "game/scenes/game_scene.h"
 #include "tests/support/level_fixture.h"
@@ -47,15 +48,6 @@ Hsv ToHsv(const Color& c) {
 float HueDistance(float a, float b) {
   const float d = std::fabs(a - b);
   return std::min(d, 1.0f - d);
-}
-
-Color DangerColourFromItsFile() {
-  std::ifstream file(std::string(SPINDROP_ASSETS_DIR) + "/Game/Materials/Danger.json");
-  const std::string hex = nlohmann::json::parse(file).at("color").get<std::string>();  // "#RRGGBB"
-  const auto channel = [&](int i) {
-    return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f;
-  };
-  return {channel(0), channel(1), channel(2), 1.0f};
 }
 
 class GameFramePixels : public testsupport::LevelTest {
@@ -111,21 +103,18 @@ class GameFramePixels : public testsupport::LevelTest {
   engine::Camera* camera = nullptr;
 };
 
-TEST_F(GameFramePixels, SkyTopAndBottomFollowTheTintRule) {
+TEST_F(GameFramePixels, SkyTopAndBottomAreTheStopsOfTheLevelsFruit) {
   const engine::Picture frame = Draw();
   Keep(frame, "game_frame_level21.png");
+  const auto data = engine::Resources::LoadAsset<Velt::Core::GameData>("Game/GameData");
+  ASSERT_NE(data, nullptr);
+  const engine::MaterialRef& fruit = data->GetSelectedMaterial();
   // The left edge is clear of the tower at this zoom.
-  const Hsv top = ToHsv(PixelAt(frame, 4, 0));
-  const Hsv bottom = ToHsv(PixelAt(frame, 4, kHeight - 1));
-  // The rule: one hue, full value, saturation 0.13 at the top and 0.34 at the bottom.
-  EXPECT_NEAR(top.value, 1.0f, 0.02f);
-  EXPECT_NEAR(bottom.value, 1.0f, 0.02f);
-  EXPECT_NEAR(top.saturation, 0.13f, 0.02f);
-  EXPECT_NEAR(bottom.saturation, 0.34f, 0.02f);
-  EXPECT_LT(HueDistance(top.hue, bottom.hue), 0.03f) << "top " << top.hue << ", bottom " << bottom.hue;
-  // And it is this level's tint, not the material file's default.
-  const Color tintTop = camera->skybox->GetColor("_Top");
-  EXPECT_LT(HueDistance(top.hue, ToHsv(tintTop).hue), 0.03f);
+  const auto near = [](const Color& a, const Color& b) {
+    return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
+  };
+  EXPECT_TRUE(near(PixelAt(frame, 4, 0), fruit->GetColor("_SkyTop")));
+  EXPECT_TRUE(near(PixelAt(frame, 4, kHeight - 1), fruit->GetColor("_SkyBottom")));
 }
 
 TEST_F(GameFramePixels, BallShowsItsSkinNearTheScreenCentre) {
@@ -142,17 +131,35 @@ TEST_F(GameFramePixels, BallShowsItsSkinNearTheScreenCentre) {
       << "pixel " << PixelAt(frame, x, y).r << "," << PixelAt(frame, x, y).g << "," << PixelAt(frame, x, y).b;
 }
 
-TEST_F(GameFramePixels, DangerPiecesAreDrawnInTheDangerColour) {
-  const Color danger = DangerColourFromItsFile();
+// Glass: what the danger pieces add to the frame is a cool grey-cyan (blue
+// above green above red), far from the hue of the level's fruit.
+TEST_F(GameFramePixels, DangerPiecesAreDrawnAsCoolGlass) {
   const auto obstacles = runtime.FindObjectsOfType<Velt::Core::Obstacle>();
   ASSERT_FALSE(obstacles.empty()) << "level 21 has danger pieces";
-  const engine::Picture frame = Draw();
-  const int withDanger = CountLitShadesOf(frame, danger);
-  EXPECT_GT(withDanger, 2000) << "danger pieces cover a visible part of the frame";
-
+  // The tower turned so that the highest glass piece faces the camera.
+  const auto highest = std::ranges::max_element(obstacles, {}, [](auto* o) { return o->GetTransform().Position().y; });
+  const engine::Vec3 facing = (*highest)->GetTransform().Rotation() * engine::Vec3(1, 0, 0);
+  const float yaw = glm::degrees(std::atan2(-facing.z, facing.x));
+  Tower()->GetTransform().SetRotation(engine::QuatFromEuler({0.0f, 90.0f - yaw, 0.0f}));
+  const engine::Picture with = Draw();
   for (auto* obstacle : obstacles) obstacle->Owner().GetComponent<engine::MeshRenderer>()->SetEnabled(false);
-  const int withoutDanger = CountLitShadesOf(Draw(), danger);
-  EXPECT_LT(withoutDanger, withDanger / 50) << "that colour comes from the danger pieces and nothing else";
+  const engine::Picture without = Draw();
+  int changed = 0;
+  Color sum{0, 0, 0, 0};
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Color a = PixelAt(with, x, y), b = PixelAt(without, x, y);
+      if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.05f) continue;
+      ++changed;
+      sum = {sum.r + a.r, sum.g + a.g, sum.b + a.b, 0};
+    }
+  ASSERT_GT(changed, 2000) << "danger pieces cover a visible part of the frame";
+  const Color mean{sum.r / changed, sum.g / changed, sum.b / changed, 1};
+  EXPECT_GT(mean.b, mean.g);
+  EXPECT_GT(mean.g, mean.r);
+  const auto data = engine::Resources::LoadAsset<Velt::Core::GameData>("Game/GameData");
+  const Hsv fruit = ToHsv(data->GetSelectedMaterial()->color);
+  EXPECT_GT(HueDistance(ToHsv(mean).hue, fruit.hue), 0.08f) << "glass never wears the fruit's hue";
 }
 
 }  // namespace

@@ -23,11 +23,28 @@ import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Game"
 
-# Level colours: bright, and none of them close to the danger red.
-SAFE_COLOURS = ["#FFC93C", "#2EC4B6", "#9B5DE5", "#FF9F1C", "#5BC85B", "#3A86FF"]
-DANGER_COLOUR = "#B00020"
-# Ball skins, indexed by the shop's skin numbers.
+# The fruits the levels play, in turn (a few levels each, see
+# game/scenes/level_fruit.h): flesh, rind, pith line, seeds, and the sky's
+# top and bottom stops, a cool sky behind a warm fruit and the reverse.
+FRUITS = [
+    ("Orange", "#FF9F1C", "#E8590C", "#FFE2B8", "#FFF1D6", "#D6ECFF", "#7DB4EE"),
+    ("Lemon", "#FFE066", "#F4C430", "#FFF6CC", "#FFFBE6", "#DCE3FF", "#8F9BEB"),
+    ("Lime", "#9BE15D", "#3C9D2F", "#E6F8CF", "#F4FCE8", "#FFE9D9", "#FFAE85"),
+    ("Watermelon", "#FF5D73", "#2E9E4F", "#F3FBE9", "#2B1D1D", "#DDF7F3", "#7FCFC4"),
+    ("Kiwi", "#A6D854", "#7A5230", "#EEF7D8", "#2A1F14", "#FFE6EF", "#F2A3C2"),
+    ("DragonFruit", "#F7F3F5", "#E83E8C", "#FFD1E6", "#1E1B1E", "#8C7BD1", "#4A3C8F"),
+    ("Blueberry", "#5B6CFF", "#2B2F8F", "#C9D0FF", "#E4E8FF", "#FFF3D9", "#FFC978"),
+    ("Grape", "#9D4EDD", "#5A189A", "#E2C8F7", "#F1E6FB", "#EAFBDD", "#A9DE93"),
+]
+# Danger pieces are glass: a translucent cool shell over a darker core with a
+# bright streak and a hard highlight; no fruit wears these hues.
+GLASS_SHELL = "#BFEFFFB3"
+GLASS_CORE = "#5C7C8A"
+GLASS_STREAK = "#FFFFFFF2"
+# Ball skins, indexed by the shop's skin numbers; glossy, with a rim light.
 SKIN_COLOURS = ["#FF4D6D", "#FFFFFF", "#FFD60A", "#00B4D8", "#8338EC", "#06D6A0"]
+SKIN_GLOSS = "#FFFFFFD9"
+SKIN_RIM = "#FFFFFF73"
 
 START = "SSSSSSSSS..S"
 FINISH = "SSSSSSSSSSSS"
@@ -40,9 +57,9 @@ MAX_SLOTS_PER_PIECE = 3  # wider, and the convex hull's inner chord would reach 
 SEGMENTS_PER_SLOT = 6
 
 
-def piece_shape(slots):
+def piece_shape(slots, paint):
     return {"type": "RingPieceShape", "innerRadius": 1.0, "outerRadius": 2.5, "thickness": 0.4,
-            "sweep": SLOT_SWEEP * slots, "segments": SEGMENTS_PER_SLOT * slots}
+            "sweep": SLOT_SWEEP * slots, "segments": SEGMENTS_PER_SLOT * slots, "paint": paint}
 
 
 def write(path, document):
@@ -79,17 +96,17 @@ def piece_name(kind, slots):
 def piece_templates():
     for slots in range(1, MAX_SLOTS_PER_PIECE + 1):
         write("Pieces/" + piece_name("Safe", slots), {"name": "Piece", "tag": "Ground", "components": [
-            piece_shape(slots),
-            {"type": "MeshRenderer", "material": "Game/Materials/Safe0"},
+            piece_shape(slots, "Slice"),
+            {"type": "MeshRenderer", "material": "Game/Materials/Fruits/" + FRUITS[0][0]},
             {"type": "MeshCollider"},
             {"type": "Piece", "_data": "Game/GameData"}] + slot_zones(slots)})
         write("Pieces/" + piece_name("Danger", slots), {"name": "Danger", "components": [
-            piece_shape(slots),
+            piece_shape(slots, "Glass"),
             {"type": "MeshRenderer", "material": "Game/Materials/Danger"},
             {"type": "MeshCollider"},
             {"type": "Obstacle"}] + slot_zones(slots)})
         write("Pieces/" + piece_name("Finish", slots), {"name": "FinishPiece", "components": [
-            piece_shape(slots),
+            piece_shape(slots, "Plain"),
             {"type": "MeshRenderer", "material": "Game/Materials/Finish"},
             {"type": "MeshCollider"}]})
 
@@ -122,23 +139,28 @@ def ring(path, pattern):
     # ball onto the ring enters one, a clean drop through a gap none.
     write(path, {"name": path.split("/")[-1], "components": [
         {"type": "GroundSet", "_forcePower": [5.0, -2.0, 0.0], "_torquePower": [1.0, 0.0, 0.0],
-         "_destroyCountdown": 2.0}],
+         "_destroyCountdown": 2.0, "_breakBurst": "Game/JuiceBurst"}],
         "children": ring_children(pattern)})
     return "Game/" + path
 
 
 def main():
-    safe = [material(f"Safe{i}", c) for i, c in enumerate(SAFE_COLOURS)]
-    material("Danger", DANGER_COLOUR)
-    material("Finish", "#F4F4F4")
-    material("Pillar", "#FAF3E0")
-    skins = [material(f"Skin{i}", c) for i, c in enumerate(SKIN_COLOURS)]
+    fruits = [material("Fruits/" + name, flesh, colours={
+        "_Accent1": rind, "_Accent2": pith, "_Accent3": seed, "_SkyTop": top, "_SkyBottom": bottom})
+        for name, flesh, rind, pith, seed, top, bottom in FRUITS]
+    material("Danger", GLASS_SHELL, colours={"_Accent1": GLASS_CORE, "_Accent2": GLASS_STREAK, "_Gloss": "#FFFFFFE6"})
+    material("Finish", "#FFF8EC", colours={"_Gloss": "#FFFFFF4D"})
+    material("Pillar", "#F5EFE6")
+    skins = [material(f"Skin{i}", c, colours={"_Gloss": SKIN_GLOSS, "_Rim": SKIN_RIM})
+             for i, c in enumerate(SKIN_COLOURS)]
     material("Splat", "#FFFFFF", shader="Sprite")
     material("Particles", "#FFFFFF", shader="Particle")
+    material("PowerFlame", "#FFB347", shader="Particle")
+    material("PowerGlow", "#FFF3C4", shader="Sprite")
     material("Trail", "#FFFFFF", shader="Unlit")
-    material("Sky", "#FFFFFF", shader="SkyGradient", colours={"_Top": "#E0F4FF", "_Bottom": "#A8D8F0"})
+    material("Sky", "#FFFFFF", shader="SkyGradient", colours={"_Top": FRUITS[0][5], "_Bottom": FRUITS[0][6]})
 
-    write("GameData", {"type": "GameData", "_selectedMaterial": safe[0], "_materialList": safe})
+    write("GameData", {"type": "GameData", "_selectedMaterial": fruits[0], "_materialList": fruits})
     piece_templates()
     lists = {name: [ring(f"Rings/{name.capitalize()}{i + 1}", p) for i, p in enumerate(patterns)]
              for name, patterns in (("easy", EASY), ("medium", MEDIUM), ("hard", HARD))}
@@ -156,16 +178,28 @@ def main():
         {"name": "Column", "scale": [0.9, 1.0, 0.9],
          "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "material": "Game/Materials/Pillar"}]}]})
 
+    # The ball puts a splat 0.18 above the piece's own height, inside the
+    # piece (its top face is at 0.2): the sprite is drawn lifted onto the face.
     write("Splat", {"name": "Splat", "rotation": [90, 0, 0], "components": [
-        {"type": "SpriteRenderer", "size": [0.55, 0.55], "material": "Game/Materials/Splat"}]})
+        {"type": "SpriteRenderer", "size": [0.7, 0.7], "lift": 0.035, "material": "Game/Materials/Splat"}]})
 
-    # Ball: radius 0.25 (unit-diameter sphere at scale 0.5), moving only
-    # vertically. A bounce of 6 units/s peaks 1.8 above the landing, below the
-    # next row up (rows are 3 apart); power mode starts at a fall speed of 14,
-    # reached after about 10 units of free fall: three rows without landing.
-    write("Ball", {"name": "Ball", "tag": "Player", "scale": [0.5, 0.5, 0.5], "components": [
+    # Juice drops of a breaking ring; the ring gives them its fruit's colour.
+    write("JuiceBurst", {"name": "JuiceBurst", "components": [
+        {"type": "ParticleSystem", "burstCount": 28, "speed": 5.0, "lifetime": 0.7, "size": 0.2, "gravity": 12.0,
+         "emissionRate": 0.0, "seed": 7, "material": "Game/Materials/Particles"}]})
+
+    # Ball: drawn 0.7 across (a unit-diameter sphere at scale 0.7) so it reads
+    # at a glance against the 1.5-wide rings, while its collider keeps the
+    # radius of 0.25 that the gaps were laid out for (0.357 of the scale
+    # 0.7, the largest axis). It moves only vertically. A bounce of 6 units/s
+    # peaks 1.8 above the landing, below the next row up (rows are 3 apart);
+    # power mode starts at a fall speed of 14, reached after about 10 units
+    # of free fall: three rows without landing. In power mode the ribbon
+    # trail gives way to a wider stream in the ball's colour with a hot core
+    # and a glow behind the ball.
+    write("Ball", {"name": "Ball", "tag": "Player", "scale": [0.7, 0.7, 0.7], "components": [
         {"type": "MeshRenderer", "mesh": "Sphere", "material": skins[0]},
-        {"type": "SphereCollider", "radius": 0.5},
+        {"type": "SphereCollider", "radius": 0.357},
         {"type": "RigidBody", "mass": 1.0, "freezePositionX": True, "freezePositionZ": True,
          "freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True},
         {"type": "Ball", "_bouncePower": 6.0, "_minVelocityPower": 14.0, "_splatDuration": 2.0,
@@ -175,10 +209,17 @@ def main():
                 {"type": "ParticleSystem", "burstCount": 10, "speed": 2.5, "lifetime": 0.35, "size": 0.12,
                  "gravity": 6.0, "emissionRate": 0.0, "material": "Game/Materials/Particles"}]},
             {"name": "PowerTrail", "active": False, "components": [
-                {"type": "ParticleSystem", "burstCount": 0, "emissionRate": 80.0, "speed": 0.6, "lifetime": 0.4,
-                 "size": 0.3, "material": "Game/Materials/Particles"}]},
+                {"type": "ParticleSystem", "burstCount": 0, "emissionRate": 90.0, "speed": 0.6, "lifetime": 0.45,
+                 "size": 0.62, "material": "Game/Materials/Particles"}],
+             "children": [
+                 {"name": "Flame", "components": [
+                     {"type": "ParticleSystem", "burstCount": 0, "emissionRate": 70.0, "speed": 0.4,
+                      "lifetime": 0.3, "size": 0.32, "seed": 3, "material": "Game/Materials/PowerFlame"}]},
+                 {"name": "Glow", "position": [0.0, 0.0, 0.3], "rotation": [30, 0, 0], "components": [
+                     {"type": "SpriteRenderer", "size": [1.9, 1.9], "color": [1.0, 1.0, 1.0, 0.6],
+                      "material": "Game/Materials/PowerGlow"}]}]},
             {"name": "Trail", "components": [
-                {"type": "TrailRenderer", "time": 0.25, "width": 0.35, "material": "Game/Materials/Trail"}]}]})
+                {"type": "TrailRenderer", "time": 0.25, "width": 0.45, "material": "Game/Materials/Trail"}]}]})
 
 
 if __name__ == "__main__":

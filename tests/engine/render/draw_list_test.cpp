@@ -147,3 +147,31 @@ TEST_F(RenderDrawList, WorldAndScreenPointsRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// A material's accents, gloss and rim reach the draw; absent accents fall
+// back to the main colour, so a plain material paints a painted mesh plain.
+TEST_F(RenderDrawList, MeshDrawsCarryTheMaterialsAccentsAndTranslucency) {
+  engine::MeshRenderer* plain = MakeMesh("Plain", {0.2f, 0.4f, 0.6f, 1.0f});
+  engine::MeshRenderer* glass = MakeMesh("Glass", {0.7f, 0.9f, 1.0f, 0.7f});
+  glass->GetMaterial()->SetColor("_Accent1", {0.3f, 0.5f, 0.5f, 1.0f});
+  glass->GetMaterial()->SetColor("_Gloss", {1, 1, 1, 0.9f});
+  const engine::DrawList list = engine::CollectDrawList(*camera, 720.0f / 1280.0f);
+  ASSERT_EQ(list.meshes.size(), 2u);
+  const auto drawOf = [&](engine::MeshRenderer* r) {
+    return *std::ranges::find_if(list.meshes, [&](const engine::MeshDraw& d) {
+      return d.model == r->GetTransform().LocalToWorld() && d.color == r->GetSharedMaterial()->color;
+    });
+  };
+  const engine::MeshDraw p = drawOf(plain), g = drawOf(glass);
+  for (const Color& accent : p.accents) EXPECT_EQ(accent, p.color);
+  EXPECT_EQ(p.gloss.a, 0.0f);
+  EXPECT_FALSE(p.Translucent());
+  EXPECT_EQ(g.accents[0], (Color{0.3f, 0.5f, 0.5f, 1.0f}));
+  EXPECT_EQ(g.accents[1], g.color);
+  EXPECT_FLOAT_EQ(g.gloss.a, 0.9f);
+  EXPECT_TRUE(g.Translucent());
+}
+
+}  // namespace

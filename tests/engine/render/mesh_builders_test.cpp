@@ -119,6 +119,56 @@ TEST(RenderMeshBuilders, SectorCornersSitAtItsRadiiAndAngles) {
   }
 }
 
+// A painted sector: its top face carries each band's weights between the
+// band's radii, the outer wall its own, dots sit just above the top, and a
+// core lies wholly inside the shell; the outline stays the unpainted one.
+TEST(RenderMeshBuilders, PaintedSectorWeighsItsBandsWallsDotsAndCore) {
+  engine::AnnularSectorDef def;
+  def.innerRadius = 1.0f;
+  def.outerRadius = 2.0f;
+  def.thickness = 0.4f;
+  def.sweep = 30.0f;
+  def.segments = 6;
+  const Mesh plain = engine::BuildAnnularSector(def);
+  EXPECT_TRUE(plain.accents.empty());
+  engine::SectorPaint paint;
+  const Vec3 rind(1, 0, 0), seed(0, 0, 1), core(0, 1, 0);
+  paint.topBands = {{1.8f, Vec3(0.0f)}, {2.0f, rind}};
+  paint.outerWall = rind;
+  paint.dotRadius = 1.4f;
+  paint.dotAccent = seed;
+  paint.coreInset = 0.1f;
+  paint.coreAccent = core;
+  def.paint = paint;
+  const Mesh painted = engine::BuildAnnularSector(def);
+  ASSERT_EQ(painted.accents.size(), painted.positions.size());
+  int dots = 0, cores = 0;
+  for (size_t i = 0; i < painted.positions.size(); ++i) {
+    const Vec3 p = painted.positions[i], w = painted.accents[i], n = painted.normals[i];
+    const float radius = std::hypot(p.x, p.z);
+    EXPECT_LE(w.x + w.y + w.z, 1.0f + 1e-5f);
+    if (w == seed) {
+      ++dots;
+      EXPECT_GT(p.y, 0.2f);
+      EXPECT_LT(p.y, 0.21f);
+    } else if (w == core) {
+      ++cores;
+      EXPECT_LT(std::fabs(p.y), 0.2f);
+      EXPECT_GT(radius, 1.0f);
+      EXPECT_LT(radius, 2.0f);
+    } else if (n.y > 0.9f && p.y > 0.19f) {
+      EXPECT_EQ(w, radius > 1.8f + 1e-4f ? rind : radius < 1.8f - 1e-4f ? Vec3(0.0f) : w) << radius;
+    } else if (radius > 2.0f - 1e-4f && std::fabs(n.y) < 0.1f && glm::dot(n, Vec3(p.x, 0, p.z)) > 0.5f) {
+      EXPECT_EQ(w, rind) << "outer wall";
+    }
+  }
+  EXPECT_EQ(dots, 4 * 3) << "a diamond every two of six arc steps";
+  EXPECT_GT(cores, 0);
+  const engine::Bounds a = plain.ComputeBounds(), b = painted.ComputeBounds();
+  EXPECT_NEAR(b.min.y, a.min.y, 1e-5f);
+  EXPECT_NEAR(b.max.x, a.max.x, 1e-5f);
+}
+
 TEST(RenderMeshBuilders, SectorTurnedAboutYMatchesALaterStartAngle) {
   engine::AnnularSectorDef atZero;
   atZero.sweep = 40.0f;

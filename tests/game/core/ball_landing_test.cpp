@@ -87,6 +87,7 @@ TEST_F(BallLandingTest, TheSplatLiesOnTheHitPieceAndTurnsWithTheTower) {
   EXPECT_EQ(splat->Owner().Parent(), piece);
   const engine::Vec3 at = splat->Owner().GetTransform().Position();
   EXPECT_NEAR(at.y, 0.18f, 1e-4f) << "just above the piece's own height";
+  EXPECT_GT(at.y + splat->lift, 0.2f) << "drawn on the piece's top face, not inside it";
   EXPECT_NEAR(at.z, kBallZ, 0.05f);
   EXPECT_NEAR(splat->color.a, 1.0f, 0.05f);
 
@@ -100,6 +101,24 @@ TEST_F(BallLandingTest, TheSplatLiesOnTheHitPieceAndTurnsWithTheTower) {
   EXPECT_LT(splat->color.a, 0.95f);
   for (float t = 0.0f; t < ball->_splatDuration * 0.5f + 0.1f; t += kStep) Frames(1, kStep);
   EXPECT_FALSE(kept);
+}
+
+TEST_F(BallLandingTest, ASplatLeavesWithItsPieceWhenTheRingBreaks) {
+  Ball* ball = MakeBall(1.2f);
+  ball->_splatDuration = 10.0f;  // outlives the ring: only the piece's removal takes it
+  Velt::Core::GroundSet* ring = MakeRing("Leaves", 0.0f, {{PieceKind::Safe, 90.0f}});
+  ASSERT_TRUE(FramesUntil([&] { return Splats() > 0; }, 300, kStep));
+  auto* splat = runtime.FindObjectOfType<engine::SpriteRenderer>();
+  engine::SceneObject* piece = ring->Owner().Child(0);
+  const engine::Ref<engine::SceneObject> kept(&splat->Owner());
+  ring->DestroyPiece(nullptr);
+  Frames(10, kStep);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Parent(), piece) << "still on the thrown piece";
+  EXPECT_LT(kept->GetTransform().Position().y, 0.18f) << "falling with it";
+  const engine::Ref<engine::SceneObject> pieceKept(piece);
+  ASSERT_TRUE(FramesUntil([&] { return !pieceKept; }, 200, kStep));
+  EXPECT_FALSE(kept) << "removed with its piece";
 }
 
 }  // namespace

@@ -45,6 +45,38 @@ TEST_F(BallPowerTest, PowerModeStartsWhenTheFallReachesTheLimit) {
   }
 }
 
+// Power mode shows: a glow behind the ball, and in place of the ribbon a
+// wider stream in the ball's colour with a hot core of another colour.
+TEST_F(BallPowerTest, PowerModeGlowsAndSwitchesToAWiderHotterTrail) {
+  Ball* ball = MakeBall(50.0f);
+  ball->_rb->SetUseGravity(false);
+  ball->_ballColor = {0.2f, 0.4f, 1.0f, 1.0f};
+  Frames(1, kStep);
+  ball->SetColor();
+  auto glows = [&] {
+    size_t shown = 0;
+    for (auto* sprite : ball->Owner().GetComponentsInChildren<engine::SpriteRenderer>()) shown += sprite->IsVisible();
+    return shown;
+  };
+  EXPECT_EQ(glows(), 0u);
+  auto* stream = ball->_trailFX->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(stream, nullptr);
+  EXPECT_GT(stream->size, ball->_trail->width) << "the power trail is wider than the ribbon";
+  EXPECT_EQ(stream->GetSharedMaterial()->color, ball->_ballColor);
+
+  Plunge(ball);
+  Frames(2, kStep);
+  ASSERT_TRUE(ball->_onPower);
+  EXPECT_FALSE(ball->_trail->IsVisible());
+  EXPECT_EQ(glows(), 1u) << "the glow shows with power mode";
+  size_t hot = 0;
+  for (auto* particles : ball->_trailFX->GetComponentsInChildren<engine::ParticleSystem>())
+    if (particles != stream && particles->IsVisible() && particles->IsPlaying() &&
+        particles->GetSharedMaterial()->color != ball->_ballColor)
+      ++hot;
+  EXPECT_EQ(hot, 1u) << "a hot core streams inside the trail";
+}
+
 TEST_F(BallPowerTest, ASmashedRingBreaksOnceAndItsPiecesTakeTheSkin) {
   Ball* ball = MakeBall(3.0f);
   GroundSet* ring =

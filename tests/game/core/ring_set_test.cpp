@@ -2,6 +2,7 @@
 // is worth, when the pass check breaks it, the colours its pieces keep, and
 // what only the ball may trigger.
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/particle_system.h"
 #include "game/core/finish_set.h"
 #include "game/core/game_data.h"
 #include "tests/support/ring_scene_fixture.h"
@@ -119,7 +120,7 @@ TEST_F(RingSetTest, ThePassCheckComparesHeightsOnly) {
 TEST_F(RingSetTest, ARingThePlayerGotThroughBreaksOnceAndKeepsItsColours) {
   auto data = engine::Resources::LoadAsset<Velt::Core::GameData>("Game/GameData");
   ASSERT_NE(data, nullptr);
-  data->SetRandomSelectedMaterial();
+  data->SetSelectedMaterialForLevel(1);
   Ball* ball = MakeBall(1.2f);
   ball->_defaultMaterial = std::make_shared<engine::Material>(engine::ShaderKind::Lit, engine::Color{1, 0, 1, 1});
   // Pieces left and right of the ball's line, a gap under it.
@@ -155,6 +156,31 @@ TEST_F(RingSetTest, ADangerPieceIgnoresAnythingButTheBall) {
   EXPECT_FALSE(ring->_isDestroy);
 }
 
+// The authored rings burst juice drops in their fruit's colour where the
+// ball passes them; the drops outlive the ring's removal only briefly.
+TEST_F(RingSetTest, ABreakingRingBurstsJuiceInItsFruitsColour) {
+  auto data = engine::Resources::LoadAsset<Velt::Core::GameData>("Game/GameData");
+  data->SetSelectedMaterialForLevel(4);
+  Ball* ball = MakeBall(3.0f);
+  ball->_rb->SetUseGravity(false);
+  engine::SceneObject* ring = engine::Resources::Instantiate("Game/Rings/Easy1", tower);
+  Frames(1, kStep);
+  EXPECT_TRUE(runtime.FindObjectsOfType<engine::ParticleSystem>().size() <= 1u) << "only the ball's own effects";
+  ball->GetTransform().SetPosition({0.0f, -2.5f, kBallZ});
+  Frames(1, kStep);
+  ASSERT_TRUE(ring->GetComponent<GroundSet>()->_isDestroy);
+  engine::ParticleSystem* juice = nullptr;
+  for (auto* particles : runtime.FindObjectsOfType<engine::ParticleSystem>())
+    if (particles->Owner().Name() == "JuiceBurst") juice = particles;
+  ASSERT_NE(juice, nullptr);
+  EXPECT_GT(juice->ParticleCount(), 10u);
+  EXPECT_EQ(juice->GetSharedMaterial()->color, data->GetSelectedMaterial()->color);
+  EXPECT_NEAR(juice->GetTransform().Position().z, kBallZ, 1e-4f);
+  const engine::Ref<engine::SceneObject> kept(&juice->Owner());
+  Frames(60, kStep);
+  EXPECT_FALSE(kept);
+}
+
 TEST_F(RingSetTest, TheFinishCompletesTheLevelOnceAndOnlyForTheBall) {
   Ball* ball = MakeBall(30.0f);
   ball->_rb->SetUseGravity(false);
@@ -162,7 +188,7 @@ TEST_F(RingSetTest, TheFinishCompletesTheLevelOnceAndOnlyForTheBall) {
   auto* finishSet = finish->GetComponent<Velt::Core::FinishSet>();
   EventLog<> completions(Velt::Core::FinishSet::OnLevelComplete);
   Frames(1, kStep);
-  ASSERT_EQ(ball->_originalScale, engine::Vec3(0.5f));
+  ASSERT_EQ(ball->_originalScale, engine::Vec3(0.7f));
 
   MakeCrate({0.0f, 1.5f, kBallZ});
   Frames(60, kStep);
