@@ -67,7 +67,9 @@ namespace shaders {
 // Lighting: one directional light from above and in front, wrapped so that
 // faces turned away still read as the surface colour rather than black;
 // bright and flat, the way a casual game looks. The accent weights mix the
-// material's accent colours into the main one; gloss adds a highlight where
+// material's accent colours into the main one, once per triangle (a
+// painted mesh keeps one weight over each band, so nothing is interpolated);
+// gloss adds a highlight where
 // the surface mirrors the light towards the viewer, rim a light along the
 // silhouette.
 const char* const kMeshVertex = R"(
@@ -76,20 +78,25 @@ in vec3 aNormal;
 in vec3 aAccent;
 uniform mat4 uModelViewProjection;
 uniform mat4 uNormalMatrix;
+uniform vec4 uColor;
+uniform vec4 uAccents[3];
 out vec3 vNormal;
-out vec3 vAccent;
+flat out vec4 vColor;
 void main() {
   vNormal = mat3(uNormalMatrix) * aNormal;
-  vAccent = aAccent;
+  vColor = uColor * (1.0 - aAccent.x - aAccent.y - aAccent.z) + uAccents[0] * aAccent.x + uAccents[1] * aAccent.y +
+           uAccents[2] * aAccent.z;
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const kMeshFragment = R"(
+// The highlight's two powers cost a software rasteriser dearly over a whole
+// tower, so only the meshes whose material asks for them (the ball, the
+// glass) take the glossy variant.
+std::string MeshFragment(bool glossy) {
+  std::string source = R"(
 in vec3 vNormal;
-in vec3 vAccent;
-uniform vec4 uColor;
-uniform vec4 uAccents[3];
+flat in vec4 vColor;
 uniform vec4 uGloss;
 uniform vec4 uRim;
 uniform vec3 uLightDirection;
@@ -97,18 +104,26 @@ uniform vec3 uTowardsViewer;
 uniform float uLit;
 out vec4 fragColor;
 void main() {
-  vec4 base = uColor * (1.0 - vAccent.x - vAccent.y - vAccent.z) + uAccents[0] * vAccent.x + uAccents[1] * vAccent.y +
-              uAccents[2] * vAccent.z;
+  vec4 base = vColor;
   vec3 n = normalize(vNormal);
   float wrap = dot(n, uLightDirection) * 0.5 + 0.5;
   float shade = mix(1.0, 0.55 + 0.55 * wrap, uLit);
+  vec3 rgb = base.rgb * shade;
+  float alpha = base.a;
+)";
+  if (glossy)
+    source += R"(
   vec3 halfway = normalize(uLightDirection + uTowardsViewer);
   float highlight = pow(max(dot(n, halfway), 0.0), 96.0) * uGloss.a;
   float edge = pow(1.0 - abs(dot(n, uTowardsViewer)), 3.0) * uRim.a;
-  vec3 rgb = base.rgb * shade + uGloss.rgb * highlight + uRim.rgb * edge;
-  fragColor = vec4(min(rgb, vec3(1.0)), min(base.a + highlight, 1.0));
+  rgb += uGloss.rgb * highlight + uRim.rgb * edge;
+  alpha += highlight;
+)";
+  return source + R"(
+  fragColor = vec4(min(rgb, vec3(1.0)), min(alpha, 1.0));
 }
 )";
+}
 
 // One triangle covering the screen, made from the vertex index.
 const char* const kSkyVertex = R"(
@@ -135,7 +150,7 @@ in vec4 aColor;
 in float aDisc;
 uniform mat4 uViewProjection;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;
 out float vDisc;
 void main() {
   vUv = aUv;
@@ -147,7 +162,7 @@ void main() {
 
 const char* const kBlendFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 in float vDisc;
 uniform sampler2D uTexture;
 uniform float uTextured;

@@ -29,7 +29,8 @@ class GlProgram {
 // The renderer's programs.
 namespace shaders {
 extern const char* const kMeshVertex;
-extern const char* const kMeshFragment;
+// Glossy: with the material's highlight and rim light.
+std::string MeshFragment(bool glossy);
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kBlendVertex;

@@ -1,5 +1,6 @@
 #include "engine/render/gl_renderer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -46,8 +47,10 @@ bool GlRenderer::Init(GlProcLoader loader, GlFlavor flavor, int width, int heigh
   if (!m_gl.Load(loader)) return false;
   LogInfo("render", std::string("GL: ") + reinterpret_cast<const char*>(m_gl.GetString(GL_VERSION)) + ", " +
                         reinterpret_cast<const char*>(m_gl.GetString(GL_RENDERER)));
-  if (!m_meshProgram.Build(m_gl, flavor, "mesh", shaders::kMeshVertex, shaders::kMeshFragment,
+  if (!m_meshProgram.Build(m_gl, flavor, "mesh", shaders::kMeshVertex, shaders::MeshFragment(false),
                            {"aPosition", "aNormal", "aAccent"}) ||
+      !m_glossyMeshProgram.Build(m_gl, flavor, "glossy mesh", shaders::kMeshVertex, shaders::MeshFragment(true),
+                                 {"aPosition", "aNormal", "aAccent"}) ||
       !m_skyProgram.Build(m_gl, flavor, "sky", shaders::kSkyVertex, shaders::kSkyFragment, {}) ||
       !m_blendProgram.Build(m_gl, flavor, "blend", shaders::kBlendVertex, shaders::kBlendFragment,
                             {"aPosition", "aUv", "aColor", "aDisc"}))
@@ -87,6 +90,7 @@ GlRenderer::~GlRenderer() {
     m_gl.DeleteVertexArrays(1, &m_blendVertexArray);
     m_gl.DeleteVertexArrays(1, &m_emptyVertexArray);
     m_meshProgram.Destroy(m_gl);
+    m_glossyMeshProgram.Destroy(m_gl);
     m_skyProgram.Destroy(m_gl);
     m_blendProgram.Destroy(m_gl);
     DestroyTarget();
@@ -161,48 +165,56 @@ void GlRenderer::DrawSky(const SkyGradient& sky) {
   m_gl.DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+// Opaque meshes first, the plain ones before the glossy ones (one program
+// switch), then the translucent ones blended over them, depth tested but
+// not written.
 void GlRenderer::DrawMeshes(const DrawList& list) {
   m_gl.Enable(GL_DEPTH_TEST);
   m_gl.DepthFunc(GL_LEQUAL);
   m_gl.DepthMask(GL_TRUE);
   m_gl.Disable(GL_BLEND);
-  m_gl.UseProgram(m_meshProgram.Id());
-  const GLint mvp = m_meshProgram.Uniform(m_gl, "uModelViewProjection");
-  const GLint normalMatrix = m_meshProgram.Uniform(m_gl, "uNormalMatrix");
-  const GLint color = m_meshProgram.Uniform(m_gl, "uColor");
-  const GLint accents = m_meshProgram.Uniform(m_gl, "uAccents");
-  const GLint gloss = m_meshProgram.Uniform(m_gl, "uGloss");
-  const GLint rim = m_meshProgram.Uniform(m_gl, "uRim");
-  const GLint lit = m_meshProgram.Uniform(m_gl, "uLit");
-  m_gl.Uniform3fv(m_meshProgram.Uniform(m_gl, "uLightDirection"), 1, &kLightDirection.x);
-  m_gl.Uniform3fv(m_meshProgram.Uniform(m_gl, "uTowardsViewer"), 1, &list.towardsViewer.x);
   const Mat4 viewProjection = list.projection * list.view;
-  const auto draw = [&](const MeshDraw& d) {
-    const GpuMesh& gpu = Upload(d.mesh);
-    const Mat4 m = viewProjection * d.model;
-    const Mat4 n = glm::transpose(glm::inverse(d.model));
-    m_gl.UniformMatrix4fv(mvp, 1, GL_FALSE, &m[0][0]);
-    m_gl.UniformMatrix4fv(normalMatrix, 1, GL_FALSE, &n[0][0]);
-    SetColor(m_gl, color, d.color);
-    m_gl.Uniform4fv(accents, 3, &d.accents[0].r);
-    SetColor(m_gl, gloss, d.gloss);
-    SetColor(m_gl, rim, d.rim);
-    m_gl.Uniform1f(lit, d.shader == ShaderKind::Lit ? 1.0f : 0.0f);
-    m_gl.BindVertexArray(gpu.vertexArray);
-    m_gl.DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  const auto pass = [&](const GlProgram& program, auto&& wanted) {
+    bool started = false;
+    GLint mvp = -1, normalMatrix = -1, color = -1, accents = -1, gloss = -1, rim = -1, lit = -1;
+    for (const MeshDraw& d : list.meshes) {
+      if (!wanted(d)) continue;
+      if (!started) {
+        started = true;
+        m_gl.UseProgram(program.Id());
+        mvp = program.Uniform(m_gl, "uModelViewProjection");
+        normalMatrix = program.Uniform(m_gl, "uNormalMatrix");
+        color = program.Uniform(m_gl, "uColor");
+        accents = program.Uniform(m_gl, "uAccents");
+        gloss = program.Uniform(m_gl, "uGloss");
+        rim = program.Uniform(m_gl, "uRim");
+        lit = program.Uniform(m_gl, "uLit");
+        m_gl.Uniform3fv(program.Uniform(m_gl, "uLightDirection"), 1, &kLightDirection.x);
+        m_gl.Uniform3fv(program.Uniform(m_gl, "uTowardsViewer"), 1, &list.towardsViewer.x);
+      }
+      const GpuMesh& gpu = Upload(d.mesh);
+      const Mat4 m = viewProjection * d.model;
+      const Mat4 n = glm::transpose(glm::inverse(d.model));
+      m_gl.UniformMatrix4fv(mvp, 1, GL_FALSE, &m[0][0]);
+      m_gl.UniformMatrix4fv(normalMatrix, 1, GL_FALSE, &n[0][0]);
+      SetColor(m_gl, color, d.color);
+      m_gl.Uniform4fv(accents, 3, &d.accents[0].r);
+      SetColor(m_gl, gloss, d.gloss);
+      SetColor(m_gl, rim, d.rim);
+      m_gl.Uniform1f(lit, d.shader == ShaderKind::Lit ? 1.0f : 0.0f);
+      m_gl.BindVertexArray(gpu.vertexArray);
+      m_gl.DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
   };
-  bool anyTranslucent = false;
-  for (const MeshDraw& d : list.meshes) {
-    if (d.Translucent()) anyTranslucent = true;
-    else draw(d);
-  }
-  if (!anyTranslucent) return;
-  // Glass over what stands behind it: blended, depth tested, not written.
+  const auto glossy = [](const MeshDraw& d) { return d.gloss.a > 0.0f || d.rim.a > 0.0f; };
+  pass(m_meshProgram, [&](const MeshDraw& d) { return !d.Translucent() && !glossy(d); });
+  pass(m_glossyMeshProgram, [&](const MeshDraw& d) { return !d.Translucent() && glossy(d); });
+  if (std::ranges::none_of(list.meshes, &MeshDraw::Translucent)) return;
   m_gl.Enable(GL_BLEND);
   m_gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   m_gl.DepthMask(GL_FALSE);
-  for (const MeshDraw& d : list.meshes)
-    if (d.Translucent()) draw(d);
+  pass(m_meshProgram, [&](const MeshDraw& d) { return d.Translucent() && !glossy(d); });
+  pass(m_glossyMeshProgram, [&](const MeshDraw& d) { return d.Translucent() && glossy(d); });
   m_gl.DepthMask(GL_TRUE);
   m_gl.Disable(GL_BLEND);
 }

@@ -4,7 +4,8 @@
 // into our own target keeps ReadPixels exact whatever the window is doing
 // (hidden, resized, offscreen), and the screenshot is what the player saw.
 //
-// Order of a frame: clear, sky gradient, opaque meshes (depth tested),
+// Order of a frame: clear, sky gradient, opaque meshes (depth tested), glass
+// meshes (translucent: blended, depth tested, not written),
 // blended splats, trails and particles (depth tested, not written), then the
 // interface on top (RenderInterface).
 #include <memory>
@@ -61,6 +62,7 @@ class GlRenderer final : public Renderer {
   GLuint m_blendVertexArray = 0;
   GLuint m_blendBuffer = 0;
   GlProgram m_meshProgram;
+  GlProgram m_glossyMeshProgram;
   GlProgram m_skyProgram;
   GlProgram m_blendProgram;
   std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> m_meshes;

@@ -3,7 +3,8 @@
 // indices per triangle, and optionally per vertex the weights of the
 // material's three accent colours ("_Accent1" to "_Accent3"; what the weights
 // leave over is the main colour), which paints bands and dots on a shared
-// mesh in whatever colours the material of the moment holds. The renderer draws both sides of a triangle, so
+// mesh in whatever colours the material of the moment holds. A triangle is
+// drawn in the colour of its last vertex, not a blend of its three. The renderer draws both sides of a triangle, so
 // nothing depends on the winding. A mesh is
 // immutable once built and shared by every renderer that shows it; the GL
 // renderer uploads each one once and keeps it while someone holds it.
