@@ -1,7 +1,6 @@
 #pragma once
 // The piece colours: the material every safe piece of the current level
-// wears (the level's fruit), chosen once per level from the authored
-// candidates by the level number. Shared by
+// wears, drawn once per level from the authored candidates. Shared by
 // reference, so every piece pointing at it sees the current choice.
 #include <memory>
 #include <vector>
@@ -19,9 +18,8 @@ class GameData : public engine::DataAsset {
   static void Describe(engine::TypeBuilder<GameData>& t);
 
   const std::shared_ptr<engine::Material>& GetSelectedMaterial() const { return _selectedMaterial; }
-  // The candidate of the level's fruit (FruitIndexOfLevel); an empty list
-  // keeps the current choice (and says so).
-  void SetSelectedMaterialForLevel(int level);
+  // Uniform over the candidates; an empty list keeps the current choice (and says so).
+  void SetRandomSelectedMaterial();
 };
 
 }  // namespace Velt::Core

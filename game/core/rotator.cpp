@@ -23,7 +23,7 @@ void Rotator::Describe(engine::TypeBuilder<Rotator>& t) {
 void Rotator::OnCreate() { _mainCam = engine::Camera::Main(); }
 
 void Rotator::OnStart() {
-  if (_data) _data->SetSelectedMaterialForLevel(BrawnManager::Instance().tempLevelId);
+  if (_data) _data->SetRandomSelectedMaterial();
   GenerateLevel();
 }
 

@@ -1,10 +1,6 @@
 #include "game/scenes/random_skybox_color.h"
 
 #include <cmath>
-#include <string>
-
-#include "game/progress/brawn_manager.h"
-#include "game/scenes/level_fruit.h"
 
 ENGINE_REGISTER_COMPONENT(RandomSkyboxColor)
 
@@ -30,23 +26,6 @@ void RandomSkyboxColor::OnStart() {
     engine::LogWarning("game", "RandomSkyboxColor on '" + Owner().Name() + "' has no sky material");
     return;
   }
-  if (_fruitList.empty()) {
-    TintRandomly();
-    return;
-  }
-  const int level = BrawnManager::Instance().tempLevelId;
-  const engine::MaterialRef& fruit =
-      _fruitList[static_cast<size_t>(FruitIndexOfLevel(level, static_cast<int>(_fruitList.size())))];
-  if (!fruit || !fruit->HasColor("_SkyTop") || !fruit->HasColor("_SkyBottom")) {
-    engine::LogWarning("game", "the fruit of level " + std::to_string(level) + " names no sky; a random one");
-    TintRandomly();
-    return;
-  }
-  _skyboxMat->SetColor("_Top", fruit->GetColor("_SkyTop"));
-  _skyboxMat->SetColor("_Bottom", fruit->GetColor("_SkyBottom"));
-}
-
-void RandomSkyboxColor::TintRandomly() {
   const float hue = engine::Random::Range(0.0f, 1.0f);
   _skyboxMat->SetColor("_Top", ColorFromHsv(hue, 0.13f, 1.0f));
   _skyboxMat->SetColor("_Bottom", ColorFromHsv(hue, 0.34f, 1.0f));

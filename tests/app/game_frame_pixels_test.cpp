@@ -1,7 +1,7 @@
 // A known game frame drawn by the GL renderer offscreen: level 21 on a fixed
 // seed, 30 frames in. The pixels that matter are checked against where they
-// come from: the sky stops of the level's fruit, the ball's skin and the glass
-// of the danger pieces.
+// come from: the sky tint's HSV rule, the ball's skin and the glass of the
+// danger pieces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,18 +103,21 @@ class GameFramePixels : public testsupport::LevelTest {
   engine::Camera* camera = nullptr;
 };
 
-TEST_F(GameFramePixels, SkyTopAndBottomAreTheStopsOfTheLevelsFruit) {
+TEST_F(GameFramePixels, SkyTopAndBottomFollowTheTintRule) {
   const engine::Picture frame = Draw();
   Keep(frame, "game_frame_level21.png");
-  const auto data = engine::Resources::LoadAsset<Velt::Core::GameData>("Game/GameData");
-  ASSERT_NE(data, nullptr);
-  const engine::MaterialRef& fruit = data->GetSelectedMaterial();
   // The left edge is clear of the tower at this zoom.
-  const auto near = [](const Color& a, const Color& b) {
-    return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
-  };
-  EXPECT_TRUE(near(PixelAt(frame, 4, 0), fruit->GetColor("_SkyTop")));
-  EXPECT_TRUE(near(PixelAt(frame, 4, kHeight - 1), fruit->GetColor("_SkyBottom")));
+  const Hsv top = ToHsv(PixelAt(frame, 4, 0));
+  const Hsv bottom = ToHsv(PixelAt(frame, 4, kHeight - 1));
+  // The rule: one hue, full value, saturation 0.13 at the top and 0.34 at the bottom.
+  EXPECT_NEAR(top.value, 1.0f, 0.02f);
+  EXPECT_NEAR(bottom.value, 1.0f, 0.02f);
+  EXPECT_NEAR(top.saturation, 0.13f, 0.02f);
+  EXPECT_NEAR(bottom.saturation, 0.34f, 0.02f);
+  EXPECT_LT(HueDistance(top.hue, bottom.hue), 0.03f) << "top " << top.hue << ", bottom " << bottom.hue;
+  // And it is this level's tint, not the material file's default.
+  const Color tintTop = camera->skybox->GetColor("_Top");
+  EXPECT_LT(HueDistance(top.hue, ToHsv(tintTop).hue), 0.03f);
 }
 
 TEST_F(GameFramePixels, BallShowsItsSkinNearTheScreenCentre) {

@@ -23,18 +23,18 @@ import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Game"
 
-# The fruits the levels play, in turn (a few levels each, see
-# game/scenes/level_fruit.h): flesh, rind, pith line, seeds, and the sky's
-# top and bottom stops, a cool sky behind a warm fruit and the reverse.
+# The fruits a level's rings can be cut from (one drawn per level): flesh,
+# rind, pith line, seeds. Flesh and rind stand apart from every pale sky the
+# sky tint can draw and from the glass (tests/game/core/fruit_colours_test.cpp).
 FRUITS = [
-    ("Orange", "#FF9F1C", "#E8590C", "#FFE2B8", "#FFF1D6", "#D6ECFF", "#7DB4EE"),
-    ("Lemon", "#FFE066", "#F4C430", "#FFF6CC", "#FFFBE6", "#DCE3FF", "#8F9BEB"),
-    ("Lime", "#9BE15D", "#3C9D2F", "#E6F8CF", "#F4FCE8", "#FFE9D9", "#FFAE85"),
-    ("Watermelon", "#FF5D73", "#2E9E4F", "#F3FBE9", "#2B1D1D", "#DDF7F3", "#7FCFC4"),
-    ("Kiwi", "#A6D854", "#7A5230", "#EEF7D8", "#2A1F14", "#FFE6EF", "#F2A3C2"),
-    ("DragonFruit", "#F7F3F5", "#E83E8C", "#FFD1E6", "#1E1B1E", "#8C7BD1", "#4A3C8F"),
-    ("Blueberry", "#5B6CFF", "#2B2F8F", "#C9D0FF", "#E4E8FF", "#FFF3D9", "#FFC978"),
-    ("Grape", "#9D4EDD", "#5A189A", "#E2C8F7", "#F1E6FB", "#EAFBDD", "#A9DE93"),
+    ("Orange", "#FF9F1C", "#E8590C", "#FFE2B8", "#FFF1D6"),
+    ("Lemon", "#FFD000", "#E0A800", "#FFF6CC", "#FFFBE6"),
+    ("Lime", "#5DBB3A", "#3C9D2F", "#E6F8CF", "#F4FCE8"),
+    ("Watermelon", "#FF5D73", "#2E9E4F", "#F3FBE9", "#2B1D1D"),
+    ("Kiwi", "#7DBE3A", "#7A5230", "#EEF7D8", "#2A1F14"),
+    ("DragonFruit", "#D6246E", "#8E1F5C", "#FFD1E6", "#1E1B1E"),
+    ("Blueberry", "#5B6CFF", "#2B2F8F", "#C9D0FF", "#E4E8FF"),
+    ("Grape", "#9D4EDD", "#5A189A", "#E2C8F7", "#F1E6FB"),
 ]
 # Danger pieces are glass: a translucent cool shell over a darker core with a
 # bright streak and a hard highlight; no fruit wears these hues.
@@ -146,8 +146,8 @@ def ring(path, pattern):
 
 def main():
     fruits = [material("Fruits/" + name, flesh, colours={
-        "_Accent1": rind, "_Accent2": pith, "_Accent3": seed, "_SkyTop": top, "_SkyBottom": bottom})
-        for name, flesh, rind, pith, seed, top, bottom in FRUITS]
+        "_Accent1": rind, "_Accent2": pith, "_Accent3": seed})
+        for name, flesh, rind, pith, seed in FRUITS]
     material("Danger", GLASS_SHELL, colours={"_Accent1": GLASS_CORE, "_Accent2": GLASS_STREAK, "_Gloss": "#FFFFFFE6"})
     material("Finish", "#FFF8EC", colours={"_Gloss": "#FFFFFF4D"})
     material("Pillar", "#F5EFE6")
@@ -158,7 +158,7 @@ def main():
     material("PowerFlame", "#FFB347", shader="Particle")
     material("PowerGlow", "#FFF3C4", shader="Sprite")
     material("Trail", "#FFFFFF", shader="Unlit")
-    material("Sky", "#FFFFFF", shader="SkyGradient", colours={"_Top": FRUITS[0][5], "_Bottom": FRUITS[0][6]})
+    material("Sky", "#FFFFFF", shader="SkyGradient", colours={"_Top": "#E0F4FF", "_Bottom": "#A8D8F0"})
 
     write("GameData", {"type": "GameData", "_selectedMaterial": fruits[0], "_materialList": fruits})
     piece_templates()
@@ -188,18 +188,16 @@ def main():
         {"type": "ParticleSystem", "burstCount": 28, "speed": 5.0, "lifetime": 0.7, "size": 0.2, "gravity": 12.0,
          "emissionRate": 0.0, "seed": 7, "material": "Game/Materials/Particles"}]})
 
-    # Ball: drawn 0.7 across (a unit-diameter sphere at scale 0.7) so it reads
-    # at a glance against the 1.5-wide rings, while its collider keeps the
-    # radius of 0.25 that the gaps were laid out for (0.357 of the scale
-    # 0.7, the largest axis). It moves only vertically. A bounce of 6 units/s
+    # Ball: radius 0.25 (unit-diameter sphere at scale 0.5), moving only
+    # vertically; the collider is the sphere drawn. A bounce of 6 units/s
     # peaks 1.8 above the landing, below the next row up (rows are 3 apart);
     # power mode starts at a fall speed of 14, reached after about 10 units
     # of free fall: three rows without landing. In power mode the ribbon
     # trail gives way to a wider stream in the ball's colour with a hot core
     # and a glow behind the ball.
-    write("Ball", {"name": "Ball", "tag": "Player", "scale": [0.7, 0.7, 0.7], "components": [
+    write("Ball", {"name": "Ball", "tag": "Player", "scale": [0.5, 0.5, 0.5], "components": [
         {"type": "MeshRenderer", "mesh": "Sphere", "material": skins[0]},
-        {"type": "SphereCollider", "radius": 0.357},
+        {"type": "SphereCollider", "radius": 0.5},
         {"type": "RigidBody", "mass": 1.0, "freezePositionX": True, "freezePositionZ": True,
          "freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True},
         {"type": "Ball", "_bouncePower": 6.0, "_minVelocityPower": 14.0, "_splatDuration": 2.0,
@@ -216,7 +214,7 @@ def main():
                      {"type": "ParticleSystem", "burstCount": 0, "emissionRate": 70.0, "speed": 0.4,
                       "lifetime": 0.3, "size": 0.32, "seed": 3, "material": "Game/Materials/PowerFlame"}]},
                  {"name": "Glow", "position": [0.0, 0.0, 0.3], "rotation": [30, 0, 0], "components": [
-                     {"type": "SpriteRenderer", "size": [1.9, 1.9], "color": [1.0, 1.0, 1.0, 0.6],
+                     {"type": "SpriteRenderer", "size": [2.6, 2.6], "color": [1.0, 1.0, 1.0, 0.6],
                       "material": "Game/Materials/PowerGlow"}]}]},
             {"name": "Trail", "components": [
                 {"type": "TrailRenderer", "time": 0.25, "width": 0.45, "material": "Game/Materials/Trail"}]}]})

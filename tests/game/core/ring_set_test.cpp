@@ -120,7 +120,7 @@ TEST_F(RingSetTest, ThePassCheckComparesHeightsOnly) {
 TEST_F(RingSetTest, ARingThePlayerGotThroughBreaksOnceAndKeepsItsColours) {
   auto data = engine::Resources::LoadAsset<Velt::Core::GameData>("Game/GameData");
   ASSERT_NE(data, nullptr);
-  data->SetSelectedMaterialForLevel(1);
+  data->SetRandomSelectedMaterial();
   Ball* ball = MakeBall(1.2f);
   ball->_defaultMaterial = std::make_shared<engine::Material>(engine::ShaderKind::Lit, engine::Color{1, 0, 1, 1});
   // Pieces left and right of the ball's line, a gap under it.
@@ -160,7 +160,7 @@ TEST_F(RingSetTest, ADangerPieceIgnoresAnythingButTheBall) {
 // ball passes them; the drops outlive the ring's removal only briefly.
 TEST_F(RingSetTest, ABreakingRingBurstsJuiceInItsFruitsColour) {
   auto data = engine::Resources::LoadAsset<Velt::Core::GameData>("Game/GameData");
-  data->SetSelectedMaterialForLevel(4);
+  data->SetRandomSelectedMaterial();
   Ball* ball = MakeBall(3.0f);
   ball->_rb->SetUseGravity(false);
   engine::SceneObject* ring = engine::Resources::Instantiate("Game/Rings/Easy1", tower);

@@ -1,0 +1,73 @@
+// The ring colours read on every level: the flesh and rind of each fruit the
+// level can draw stand apart from every sky the sky tint can draw (any hue,
+// at its two pale stops) and from the glass of the danger pieces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/material.h"
+#include "engine/runtime/resources.h"
+#include "game/core/game_data.h"
+#include "game/scenes/random_skybox_color.h"
+#include "tests/support/level_fixture.h"
+
+namespace {
+
+using engine::Color;
+
+// CIE L*a*b* of an sRGB colour (D65), for colour differences as the eye sees them.
+engine::Vec3 Lab(const Color& c) {
+  const auto linear = [](float v) { return v > 0.04045f ? std::pow((v + 0.055f) / 1.055f, 2.4f) : v / 12.92f; };
+  const float r = linear(c.r), g = linear(c.g), b = linear(c.b);
+  const float x = (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f;
+  const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
+  const float z = (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f;
+  const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
+  return {116.0f * f(y) - 16.0f, 500.0f * (f(x) - f(y)), 200.0f * (f(y) - f(z))};
+}
+
+// CIE76 colour difference: about 2 is just noticeable, above 40 two colours
+// are told apart at a glance.
+float Difference(const Color& a, const Color& b) { return glm::length(Lab(a) - Lab(b)); }
+
+// The glass as it reads face-on: the shell at its opacity over the core.
+Color GlassSeen(const engine::Material& glass) {
+  const Color shell = glass.color, core = glass.GetColor("_Accent1");
+  const float a = shell.a;
+  return {shell.r * a + core.r * (1 - a), shell.g * a + core.g * (1 - a), shell.b * a + core.b * (1 - a), 1};
+}
+
+// The least difference between `colour` and any stop of any sky the tint can
+// draw, hue sampled every 1/100.
+float LeastDifferenceFromTheSky(const Color& colour) {
+  float least = 1000.0f;
+  for (int step = 0; step <= 100; ++step)
+    for (float saturation : {0.13f, 0.34f})
+      least = std::min(least, Difference(colour, ColorFromHsv(static_cast<float>(step) / 100.0f, saturation, 1.0f)));
+  return least;
+}
+
+class FruitColoursTest : public testsupport::LevelTest {};
+
+// Thresholds: flesh and rind against the palest sky at least 30 (the two
+// stops are pale, so a pale fruit would vanish into them); the rind against
+// the glass at least 40 and the flesh at least 20.
+TEST_F(FruitColoursTest, EveryFruitStandsApartFromEverySkyAndFromTheGlass) {
+  const auto data = engine::Resources::LoadAsset<Velt::Core::GameData>("Game/GameData");
+  const auto glass = engine::Resources::LoadAsset<engine::Material>("Game/Materials/Danger");
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(glass, nullptr);
+  ASSERT_GE(data->_materialList.size(), 6u);
+  const Color seen = GlassSeen(*glass);
+  for (const engine::MaterialRef& fruit : data->_materialList) {
+    ASSERT_NE(fruit, nullptr);
+    ASSERT_TRUE(fruit->HasColor("_Accent1")) << "every fruit has a rind";
+    SCOPED_TRACE(testing::Message() << "flesh " << fruit->color.r << "," << fruit->color.g << "," << fruit->color.b);
+    EXPECT_GE(LeastDifferenceFromTheSky(fruit->color), 30.0f);
+    EXPECT_GE(LeastDifferenceFromTheSky(fruit->GetColor("_Accent1")), 30.0f);
+    EXPECT_GE(Difference(fruit->GetColor("_Accent1"), seen), 40.0f);
+    EXPECT_GE(Difference(fruit->color, seen), 20.0f);
+  }
+}
+
+}  // namespace
