@@ -54,7 +54,8 @@ count=0
 for svg in "$src"/*/*.svg; do
   folder=$(basename "$(dirname "$svg")")
   name=$(basename "$svg" .svg)
-  read -r width height < <(svg_size "$svg")
+  size=$(svg_size "$svg")
+  read -r width height <<<"$size"
   mkdir -p "$out/$folder"
   # Cairo's PNG writer stores no time or text chunk: the same source gives
   # the same bytes on every run.
@@ -69,7 +70,8 @@ for row in "${slices[@]}"; do
     echo "make_art: $name has slice borders but no source $svg" >&2
     exit 1
   fi
-  read -r width height < <(svg_size "$svg")
+  size=$(svg_size "$svg")
+  read -r width height <<<"$size"
   if [ $((left + right)) -ge "$width" ] || [ $((top + bottom)) -ge "$height" ]; then
     echo "make_art: $name: borders $left $right $top $bottom leave no middle in ${width}x$height" >&2
     exit 1
