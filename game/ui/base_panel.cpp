@@ -39,8 +39,11 @@ void BasePanel::OnChannelInfo(const ChannelObj& channel) {
     formTransForm->SetOffsetMax(Vec2(static_cast<float>(-v), 0.0f));
     formTransForm->SetOffsetMin(Vec2(static_cast<float>(v), 0.0f));
   } else {
+    // The margin keeps the form's top below the status bar or the notch: the
+    // upper edge moves down by it (a positive offset would raise the edge
+    // above the screen and push what is anchored to it out of sight).
     hight = v;
-    formTransForm->SetOffsetMax(Vec2(0.0f, static_cast<float>(v)));
+    formTransForm->SetOffsetMax(Vec2(0.0f, static_cast<float>(-v)));
     formTransForm->SetOffsetMin(Vec2(0.0f, 0.0f));
   }
 }

@@ -71,11 +71,8 @@ class PanelTemplatesTest : public testsupport::PanelTest, public ::testing::With
       auto* canvas = button->Owner().template GetComponentInParent<engine::ui::Canvas>();
       const engine::ui::Rect r = rect->CanvasRect();
       const engine::ui::Rect onScreen{canvas->CanvasToScreen(r.min), canvas->CanvasToScreen(r.max)};
-      // The portrait margin raises the form's upper edge by the margin, so
-      // what is anchored to the top may rise that far above the screen.
-      const float top = screen.y + canvas->CanvasToScreen(engine::Vec2(0.0f, static_cast<float>(panel->hight))).y;
       EXPECT_TRUE(onScreen.min.x >= -0.5f && onScreen.min.y >= -0.5f && onScreen.max.x <= screen.x + 0.5f &&
-                  onScreen.max.y <= top + 0.5f)
+                  onScreen.max.y <= screen.y + 0.5f)
           << button->Owner().Name() << " is off screen: " << onScreen.min.x << "," << onScreen.min.y << " to "
           << onScreen.max.x << "," << onScreen.max.y;
       for (const ButtonOnScreen& other : placed)
