@@ -63,19 +63,24 @@ void AddQuad(InterfaceBatches& out, const ui::DrawQuad& quad, float scale) {
   AddRect(BatchFor(out, picture), quad.visibleRect.min * scale, quad.visibleRect.max * scale, uvMin, uvMax, quad.color);
 }
 
+// The lines break where the interface measures them: in canvas units at the
+// text's own size (the pixels are the canvas scaled, and a break must not
+// move with the window's size).
 void AddText(InterfaceBatches& out, const ui::DrawText& text, float scale, const Font& font) {
+  const std::vector<ui::TextLine> lines = font.Lines(text.text, text.fontSize, text.wrapWidth);
   const float fontSize = text.fontSize * scale;
   const Vec2 min = text.rect.min * scale, max = text.rect.max * scale;
-  const std::vector<float> widths = font.LineWidths(text.text, fontSize);
   const auto align = static_cast<int>(text.alignment);
   const int column = align % 3, row = align / 3;  // left/centre/right, upper/middle/lower
   std::vector<float> offsets;
-  for (float w : widths)
+  for (const ui::TextLine& line : lines) {
+    const float w = line.width * scale;
     offsets.push_back(column == 0 ? 0.0f : column == 1 ? (max.x - min.x - w) * 0.5f : max.x - min.x - w);
-  const float height = font.LineHeight(fontSize) * static_cast<float>(widths.size());
+  }
+  const float height = font.LineHeight(fontSize) * static_cast<float>(lines.size());
   const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + height) * 0.5f : min.y + height;
   BlendBatch& batch = BatchFor(out, font.Atlas());
-  for (const GlyphQuad& g : font.Layout(text.text, fontSize, offsets))
+  for (const GlyphQuad& g : font.Layout(lines, fontSize, offsets))
     AddRect(batch, Vec2(min.x, top) + g.min, Vec2(min.x, top) + g.max, g.uvMin, g.uvMax, text.color);
 }
 

@@ -55,7 +55,8 @@ DrawList CollectDrawList(Canvas& canvas) {
         Color color = text->color;
         color.a *= groups.alpha;
         if (color.a > 0.0f && !text->text.empty())
-          list.items.emplace_back(DrawText{placement.CanvasRect(), text->text, text->fontSize, text->alignment, color});
+          list.items.emplace_back(DrawText{placement.CanvasRect(), text->text, text->fontSize, text->alignment, color,
+                                           placement.local.Size().x});
       }
     }
   });

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_wrap.h"
 
 namespace engine::ui {
 
@@ -30,6 +31,10 @@ struct DrawText {
   float fontSize = 14.0f;
   TextAlign alignment = TextAlign::UpperLeft;
   Color color;
+  // Lines wrap to this width in canvas units at fontSize: a label's own width
+  // before the scales of its chain (the font size is not scaled either, so
+  // a panel that scales in keeps its lines while it grows).
+  float wrapWidth = kNoWrap;
 };
 
 struct DrawList {
