@@ -4,9 +4,10 @@
 // bundled font. The README's pictures are rendered again and compared with
 // the files in docs/screenshots, so they cannot go stale unnoticed.
 //
-// Under the sanitizers rendering is the costly part, so every screen's
-// draw list is checked (cheap) and only the README's six pictures are
-// rendered.
+// Under the sanitizers rendering whole frames is the costly part, so every
+// screen's draw list is checked (cheap), its sliced images are drawn alone
+// for the corner check, and only the README's six pictures are rendered
+// whole.
 #include "app/gallery.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include "engine/image/picture.h"
 #include "engine/render/png_writer.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/resources.h"
+#include "engine/ui/picture.h"
 #include "tests/support/interface_checks.h"
 #include "tests/support/offscreen_gl.h"
 
@@ -29,6 +32,7 @@ using engine::ui::DrawQuad;
 using engine::ui::DrawText;
 using testsupport::DrawnOutsideScreen;
 using testsupport::MissingGlyphs;
+using testsupport::StretchedCorners;
 
 std::string Lines(const std::vector<std::string>& faults) {
   std::string text;
@@ -74,13 +78,76 @@ TEST(InterfaceChecks, FindQuadsAndGlyphsPastTheEdgesAndCharactersTheFontLacks) {
   EXPECT_EQ(MissingGlyphs(list, BundledFont()).size(), 2u) << Lines(MissingGlyphs(list, BundledFont()));
 }
 
-class GalleryScreenTest : public ::testing::TestWithParam<std::string> {
+// Draws sliced images as Simple ones, stretched whole over their rectangle:
+// the artefact the corner check is there to find.
+class StretchingRenderer final : public engine::Renderer {
+ public:
+  explicit StretchingRenderer(engine::Renderer& inner) : m_inner(inner) {}
+  void Render(const engine::Camera& camera) override { m_inner.Render(camera); }
+  void RenderInterface(const DrawList& list) override {
+    DrawList stretched = list;
+    for (auto& item : stretched.items)
+      if (auto* quad = std::get_if<DrawQuad>(&item)) quad->imageType = engine::ui::ImageType::Simple;
+    m_inner.RenderInterface(stretched);
+  }
+  engine::Picture ReadPixels() override { return m_inner.ReadPixels(); }
+  int Width() const override { return m_inner.Width(); }
+  int Height() const override { return m_inner.Height(); }
+  void Resize(int width, int height) override { m_inner.Resize(width, height); }
+
+ private:
+  engine::Renderer& m_inner;
+};
+
+// A GL renderer for the suites that draw: one per suite, kept to the end of
+// the process (see offscreen_gl.h).
+class DrawingTest {
+ protected:
+  static engine::GlRenderer* Gl() {
+    static const testsupport::OffscreenGl gl = testsupport::OpenOffscreenGl(1080, 1920);
+    return gl.renderer;
+  }
+};
+
+class SlicedCornerCheck : public ::testing::Test, protected DrawingTest {
+ protected:
+  void SetUp() override {
+    engine::LogSetStderr(false);
+    if (!Gl()) GTEST_SKIP() << "no GL context could be made (no video driver or no GL ES 3 / GL 3.3)";
+    engine::Resources::AddSearchPath(SPINDROP_TEST_ASSETS_DIR);
+    Gl()->Resize(1080, 1920);
+  }
+  void TearDown() override {
+    engine::Resources::ResetSearchPaths();
+    engine::LogSetStderr(true);
+  }
+};
+
+TEST_F(SlicedCornerCheck, PassesTheRenderersCornersAndFindsStretchedOnes) {
+  DrawList list;
+  list.canvasSize = {1080.0f, 1920.0f};
+  DrawQuad card;
+  card.rect = card.visibleRect = {{20.0f, 20.0f}, {440.0f, 160.0f}};
+  card.color = {0.2f, 0.6f, 1.0f, 0.8f};  // the check draws it untinted
+  card.picture = engine::ui::Pictures::FromPath("Test/UI/SliceCorners");
+  card.imageType = engine::ui::ImageType::Sliced;
+  list.items = {card};
+  EXPECT_EQ(StretchedCorners(list, *Gl()), std::vector<std::string>{});
+
+  StretchingRenderer stretching(*Gl());
+  EXPECT_EQ(StretchedCorners(list, stretching).size(), 4u) << Lines(StretchedCorners(list, stretching));
+
+  list.scaleFactor = 0.5f;
+  EXPECT_EQ(StretchedCorners(list, stretching), std::vector<std::string>{}) << "only scale 1 is pixel-exact";
+}
+
+class GalleryScreenTest : public ::testing::TestWithParam<std::string>, protected DrawingTest {
  protected:
   void SetUp() override { engine::LogSetStderr(false); }
   void TearDown() override { engine::LogSetStderr(true); }
 };
 
-TEST_P(GalleryScreenTest, ReachedAtRestWithinTheScreenAndWithEveryGlyph) {
+TEST_P(GalleryScreenTest, ReachedAtRestWithinTheScreenWithEveryGlyphAndExactCorners) {
   const GalleryScreen* screen = FindGalleryScreen(GetParam());
   ASSERT_NE(screen, nullptr);
   for (const GalleryLanguage& language : GalleryLanguages()) {
@@ -90,11 +157,13 @@ TEST_P(GalleryScreenTest, ReachedAtRestWithinTheScreenAndWithEveryGlyph) {
       const ShotResult result = TakeShot(shot, nullptr);
       ASSERT_TRUE(result.ok) << result.problem;
       ASSERT_FALSE(result.interface.empty()) << "the screen has a canvas";
+      if (Gl()) Gl()->Resize(shape.width, shape.height);
       size_t items = 0;
       for (const DrawList& list : result.interface) {
         items += list.items.size();
         EXPECT_EQ(DrawnOutsideScreen(list, BundledFont()), std::vector<std::string>{});
         EXPECT_EQ(MissingGlyphs(list, BundledFont()), std::vector<std::string>{});
+        if (Gl()) EXPECT_EQ(StretchedCorners(list, *Gl()), std::vector<std::string>{});
       }
       EXPECT_GT(items, 0u) << "the screen draws something";
     }
@@ -138,21 +207,13 @@ PictureDifference Compare(const engine::Picture& a, const engine::Picture& b) {
   return difference;
 }
 
-class ReadmePictures : public ::testing::Test {
+class ReadmePictures : public ::testing::Test, protected DrawingTest {
  protected:
-  static void SetUpTestSuite() {
-    s_gl = testsupport::OpenOffscreenGl(540, 960);
-    s_renderer = s_gl.renderer;
-  }
-  // The context is kept to the end of the process (see offscreen_gl.h).
-
   void SetUp() override {
-    if (!s_renderer) GTEST_SKIP() << "no GL context could be made (no video driver or no GL ES 3 / GL 3.3)";
+    engine::LogSetStderr(false);
+    if (!Gl()) GTEST_SKIP() << "no GL context could be made (no video driver or no GL ES 3 / GL 3.3)";
   }
   void TearDown() override { engine::LogSetStderr(true); }
-
-  static inline testsupport::OffscreenGl s_gl;
-  static inline engine::GlRenderer* s_renderer = nullptr;
 };
 
 TEST_F(ReadmePictures, MatchTheGalleryRenderedNow) {
@@ -161,9 +222,9 @@ TEST_F(ReadmePictures, MatchTheGalleryRenderedNow) {
     SCOPED_TRACE(shot.FileName());
     const engine::PictureResult kept = engine::LoadPictureFile((folder / shot.FileName()).string());
     ASSERT_EQ(kept.status, engine::PictureStatus::Decoded) << "docs/screenshots holds it";
-    const ShotResult result = TakeShot(shot, s_renderer);
+    const ShotResult result = TakeShot(shot, Gl());
     ASSERT_TRUE(result.ok) << result.problem;
-    const engine::Picture now = s_renderer->ReadPixels();
+    const engine::Picture now = Gl()->ReadPixels();
     ASSERT_EQ(now.width, kept.picture->width);
     ASSERT_EQ(now.height, kept.picture->height);
 
