@@ -8,7 +8,7 @@
 
 #include "engine/image/sprite.h"
 #include "engine/render/interface_batches.h"
-#include "engine/text/utf8.h"
+#include "engine/runtime/utf8.h"
 #include "engine/ui/picture.h"
 
 namespace testsupport {
