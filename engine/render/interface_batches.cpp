@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/image/sprite.h"
+#include "engine/ui/image_pieces.h"
 #include "engine/ui/picture.h"
 
 namespace engine {
@@ -11,17 +12,26 @@ namespace engine {
 namespace {
 
 // Decoded pictures of the interface by id, kept for the program's life (a
-// few dozen sprites); the decoded size is told to the picture table so that
-// images can size themselves to it.
+// few dozen sprites); the decoded size and slice borders are told to the
+// picture table so that images can size and cut themselves by them. A reset
+// table hands its ids out again, so the kept pictures go with it.
 std::shared_ptr<const Picture> PictureOf(ui::PictureId id) {
   static std::unordered_map<ui::PictureId, std::shared_ptr<const Picture>> decoded;
+  static uint32_t generation = ui::Pictures::Generation();
   if (id == 0) return nullptr;
+  if (generation != ui::Pictures::Generation()) {
+    decoded.clear();
+    generation = ui::Pictures::Generation();
+  }
   auto it = decoded.find(id);
   if (it != decoded.end()) return it->second;
   std::shared_ptr<const Picture> picture;
   if (const ui::PictureInfo* info = ui::Pictures::Find(id)) {
     if (!info->path.empty()) {
-      if (SpriteRef sprite = LoadSprite(info->path)) picture = sprite->texture;
+      if (SpriteRef sprite = LoadSprite(info->path)) {
+        picture = sprite->texture;
+        ui::Pictures::SetBorders(id, sprite->borders);
+      }
     } else if (info->width > 0 && info->height > 0) {
       auto raw = std::make_shared<Picture>();
       raw->width = info->width;
@@ -49,18 +59,21 @@ void AddRect(BlendBatch& batch, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, cons
   batch.vertices.insert(batch.vertices.end(), {bl, br, tl, br, tr, tl});
 }
 
-void AddQuad(InterfaceBatches& out, const ui::DrawQuad& quad, float scale) {
+// `pieces` is scratch space, kept across the quads of one list.
+void AddQuad(InterfaceBatches& out, const ui::DrawQuad& quad, float scale, std::vector<ui::ImagePiece>& pieces) {
   const std::shared_ptr<const Picture> picture = PictureOf(quad.picture);
-  // A fill shows part of the picture: the visible rectangle's share of the whole.
-  const Vec2 size = quad.rect.Size();
-  Vec2 uvMin(0.0f), uvMax(1.0f);
-  if (size.x > 0.0f && size.y > 0.0f) {
-    const Vec2 from = (quad.visibleRect.min - quad.rect.min) / size;
-    const Vec2 to = (quad.visibleRect.max - quad.rect.min) / size;
-    uvMin = {from.x, 1.0f - to.y};
-    uvMax = {to.x, 1.0f - from.y};
+  Vec2 pictureSize(0.0f);
+  SliceBorders borders;
+  if (picture) {
+    pictureSize = Vec2(static_cast<float>(picture->width), static_cast<float>(picture->height));
+    borders = ui::Pictures::Find(quad.picture)->borders;
   }
-  AddRect(BatchFor(out, picture), quad.visibleRect.min * scale, quad.visibleRect.max * scale, uvMin, uvMax, quad.color);
+  pieces.clear();
+  ui::AppendImagePieces(quad, pictureSize, borders, pieces);
+  if (pieces.empty()) return;  // filled to nothing, or no area
+  BlendBatch& batch = BatchFor(out, picture);
+  for (const ui::ImagePiece& p : pieces)
+    AddRect(batch, p.rect.min * scale, p.rect.max * scale, p.uvMin, p.uvMax, quad.color);
 }
 
 void AddText(InterfaceBatches& out, const ui::DrawText& text, float scale, const Font& font) {
@@ -83,8 +96,9 @@ void AddText(InterfaceBatches& out, const ui::DrawText& text, float scale, const
 
 InterfaceBatches BuildInterfaceBatches(const ui::DrawList& list, const Font* font) {
   InterfaceBatches out;
+  std::vector<ui::ImagePiece> pieces;
   for (const auto& item : list.items) {
-    if (const auto* quad = std::get_if<ui::DrawQuad>(&item)) AddQuad(out, *quad, list.scaleFactor);
+    if (const auto* quad = std::get_if<ui::DrawQuad>(&item)) AddQuad(out, *quad, list.scaleFactor, pieces);
     else if (const auto* text = std::get_if<ui::DrawText>(&item); text && font)
       AddText(out, *text, list.scaleFactor, *font);
   }

@@ -28,7 +28,9 @@ Rect FilledPart(const Rect& rect, FillMethod method, float amount) {
 
 DrawQuad QuadOf(const Image& image, const Rect& rect, float groupAlpha) {
   DrawQuad q;
-  q.rect = image.preserveAspect ? FitAspect(rect, image.Picture()) : rect;
+  q.imageType = image.imageType;
+  const bool fitted = image.preserveAspect && image.imageType == ImageType::Simple;
+  q.rect = fitted ? FitAspect(rect, image.Picture()) : rect;
   q.color = image.color;
   q.color.a *= groupAlpha;
   q.picture = image.Picture();

@@ -15,11 +15,14 @@ namespace engine::ui {
 
 class Canvas;
 
+// An image; the renderer cuts a sliced or tiled one into its pieces
+// (image_pieces.h) once the picture's borders are known.
 struct DrawQuad {
   Rect rect;         // the element's rectangle (fitted to the picture with preserveAspect)
   Rect visibleRect;  // the part a horizontal or vertical fill leaves; the whole rect otherwise
   Color color;       // colour with alpha = colour alpha * group alpha
   PictureId picture = 0;
+  ImageType imageType = ImageType::Simple;
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1.0f;
 };
