@@ -47,8 +47,11 @@ void Button::LookPressed(bool pressed) {
   const float sign = pressed ? 1.0f : -1.0f;
   // Moved by the offset and back by it, not to a remembered place: whatever
   // else moves the button meanwhile keeps its effect.
-  if (auto* rect = GetComponent<RectTransform>())
+  if (auto* rect = GetComponent<RectTransform>()) {
+    const Vec2 before = rect->CanvasRect().min;
     rect->SetAnchoredPosition(rect->AnchoredPosition() + sign * pressedOffset);
+    m_pressShift = pressed ? rect->CanvasRect().min - before : Vec2(0.0f);
+  }
   auto* graphic = GetComponent<Graphic>();
   if (!graphic) return;
   if (pressed) {

@@ -8,7 +8,10 @@
 // moves by `pressedOffset` (canvas units; down by the lip of the artwork)
 // and the graphic on its own object is tinted by `pressedTint` (multiplied).
 // It springs back when the finger lifts or slides off, and presses in again
-// when the finger slides back on while still down.
+// when the finger slides back on while still down. While it looks pressed
+// it also catches touches where it rested, so the press's own move never
+// slides it out from under the finger (a small or scaled-down button would
+// otherwise lose its press at once).
 #include <optional>
 
 #include "engine/runtime/component.h"
@@ -30,6 +33,8 @@ class Button : public Component, public IPointerHandler {
   bool IsInteractable() const;
   // True while the button shows its pressed look.
   bool LooksPressed() const { return m_looksPressed; }
+  // How far the pressed look moved it, in canvas units (zero at rest).
+  Vec2 PressShift() const { return m_pressShift; }
 
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent&) override;
@@ -53,6 +58,7 @@ class Button : public Component, public IPointerHandler {
   bool m_looksPressed = false;
   Color m_restColor;  // the graphic's colour before the press
   Color m_tintedColor;
+  Vec2 m_pressShift{0.0f};
 };
 
 }  // namespace engine::ui

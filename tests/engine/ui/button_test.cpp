@@ -52,6 +52,17 @@ TEST_F(ButtonPressTest, APressMovesTheFaceDownAndDarkensItAndTheReleaseClicksAnd
   EXPECT_TRUE(LooksAtRest());
 }
 
+TEST_F(ButtonPressTest, APressNearTheTopEdgeKeepsItsFingerWhenTheFaceMovesDown) {
+  // The face spans y 250..350 on screen; pressed, it moves to 242..342.
+  const Vec2 nearTop{500.0f, 347.0f};
+  UiInput::PointerDown(0, nearTop);
+  UiInput::PointerMove(0, nearTop + Vec2(1.0f, 0.0f));
+  EXPECT_TRUE(button->LooksPressed()) << "its own move must not slide it out from under the finger";
+  UiInput::PointerUp(0, nearTop);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(LooksAtRest());
+}
+
 TEST_F(ButtonPressTest, SlidingOffSpringsBackAndSlidingOnPressesAgainAndReleasingOffDoesNotClick) {
   UiInput::PointerDown(0, kOn);
   UiInput::PointerMove(0, kOff);
