@@ -1,6 +1,7 @@
 // Slice borders read from a sprite's sidecar, and sidecars that cannot be used.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/image/sprite.h"
@@ -72,6 +73,29 @@ TEST_F(SpriteSidecarTest, ABrokenSidecarIsLoggedWithItsPathAndIgnored) {
     EXPECT_TRUE(log.Contains(folder.File("Card.slice.json"))) << "the line names the sidecar";
     EXPECT_TRUE(log.Contains(c.reason));
   }
+}
+
+// The borders shipped with the game's pictures load as written: a broken
+// sidecar is only a warning at run time, and its image would quietly be
+// drawn stretched.
+TEST(ShippedSliceSidecars, EveryOneLoadsWithBorders) {
+  engine::LogCapture log;
+  engine::LogSetStderr(false);
+  int sidecars = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SPINDROP_ASSETS_DIR)) {
+    const std::string file = entry.path().string();
+    const std::string suffix = ".slice.json";
+    if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+    ++sidecars;
+    const std::string resourcePath = std::filesystem::relative(file, SPINDROP_ASSETS_DIR).string();
+    SCOPED_TRACE(resourcePath);
+    engine::SpriteRef sprite = engine::LoadSprite(resourcePath.substr(0, resourcePath.size() - suffix.size()));
+    ASSERT_NE(sprite, nullptr) << "a sidecar without its picture";
+    EXPECT_TRUE(sprite->borders.Any());
+  }
+  EXPECT_GT(sidecars, 0);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+  engine::LogSetStderr(true);
 }
 
 }  // namespace
