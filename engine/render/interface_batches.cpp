@@ -81,13 +81,14 @@ void AddQuad(InterfaceBatches& out, const ui::DrawQuad& quad, float scale, std::
 // move with the window's size).
 void AddText(InterfaceBatches& out, const ui::DrawText& text, float scale, const Font& font) {
   const std::vector<ui::TextLine> lines = font.Lines(text.text, text.fontSize, text.wrapWidth);
-  const float fontSize = text.fontSize * scale;
+  const float drawScale = scale * text.scale;
+  const float fontSize = text.fontSize * drawScale;
   const Vec2 min = text.rect.min * scale, max = text.rect.max * scale;
   const auto align = static_cast<int>(text.alignment);
   const int column = align % 3, row = align / 3;  // left/centre/right, upper/middle/lower
   std::vector<float> offsets;
   for (const ui::TextLine& line : lines) {
-    const float w = line.width * scale;
+    const float w = line.width * drawScale;
     offsets.push_back(column == 0 ? 0.0f : column == 1 ? (max.x - min.x - w) * 0.5f : max.x - min.x - w);
   }
   const float height = font.LineHeight(fontSize) * static_cast<float>(lines.size());

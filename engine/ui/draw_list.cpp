@@ -1,6 +1,7 @@
 #include "engine/ui/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
@@ -58,7 +59,7 @@ DrawList CollectDrawList(Canvas& canvas) {
         color.a *= groups.alpha;
         if (color.a > 0.0f && !text->text.empty())
           list.items.emplace_back(DrawText{placement.CanvasRect(), text->text, text->fontSize, text->alignment, color,
-                                           placement.local.Size().x});
+                                           placement.local.Size().x, std::abs(placement.scale.y)});
       }
     }
   });

@@ -38,6 +38,9 @@ struct DrawText {
   // before the scales of its chain (the font size is not scaled either, so
   // a panel that scales in keeps its lines while it grows).
   float wrapWidth = kNoWrap;
+  // The scale of its chain (a panel popping in): the lines are drawn that
+  // much smaller or larger, broken as at full size.
+  float scale = 1.0f;
 };
 
 struct DrawList {

@@ -135,6 +135,32 @@ TEST_F(RenderText, WrappedTextDrawsTheMeasuredLinesInsideItsWidth) {
   }
 }
 
+TEST_F(RenderText, AScaledChainDrawsTheSameLinesSmaller) {
+  // A label inside a panel popping in: half its size, broken as at full size.
+  const auto extent = [&](float chainScale) {
+    engine::ui::DrawList list;
+    engine::ui::DrawText label;
+    label.rect = {{0, 0}, {300.0f * chainScale, 400.0f * chainScale}};
+    label.wrapWidth = 300.0f;
+    label.scale = chainScale;
+    label.text = "Congratulations on successfully unlocking the next level!";
+    label.fontSize = 30.0f;
+    list.items.push_back(label);
+    const engine::InterfaceBatches out = engine::BuildInterfaceBatches(list, font.get());
+    Vec2 min(1e9f), max(-1e9f);
+    for (const auto& v : out.batches.at(0).vertices) {
+      min = glm::min(min, Vec2(v.position));
+      max = glm::max(max, Vec2(v.position));
+    }
+    return std::pair{max - min, out.batches[0].vertices.size()};
+  };
+  const auto [full, fullVertices] = extent(1.0f);
+  const auto [half, halfVertices] = extent(0.5f);
+  EXPECT_EQ(halfVertices, fullVertices);
+  EXPECT_NEAR(half.x, full.x * 0.5f, 2.0f);
+  EXPECT_NEAR(half.y, full.y * 0.5f, 2.0f);
+}
+
 TEST(RenderTextUtf8, DecodesAndMarksBadBytes) {
   EXPECT_EQ(engine::DecodeUtf8("A关€"), (std::vector<char32_t>{U'A', U'关', U'€'}));
   EXPECT_EQ(engine::DecodeUtf8("\xE5\x85"), (std::vector<char32_t>{U'\uFFFD', U'\uFFFD'})) << "cut short";

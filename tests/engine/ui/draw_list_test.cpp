@@ -72,13 +72,14 @@ TEST_F(UiDrawListTest, TextsWrapToTheirOwnWidthAlsoWhileAParentScalesIn) {
   label->fontSize = 40.0f;
   EXPECT_EQ(label->PreferredSize(), Vec2(180.0f, 2 * 48.0f)) << "two lines in 200 units";
 
-  // Half-way through a panel's entrance the rectangle is half its size, but
-  // the font is not scaled, so the lines must stay those of the whole width.
+  // Half-way through a panel's entrance the rectangle is half its size: the
+  // text is drawn at half size too, broken into the lines of the whole width.
   panel->GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
   const engine::ui::DrawList list = engine::ui::CollectDrawList(*canvas);
   const auto& text = std::get<DrawText>(list.items.at(0));
   EXPECT_FLOAT_EQ(text.rect.Size().x, 100.0f);
   EXPECT_FLOAT_EQ(text.wrapWidth, 200.0f);
+  EXPECT_FLOAT_EQ(text.scale, 0.5f);
 }
 
 TEST_F(UiDrawListTest, NativeSizeAndPreserveAspectUseThePictureSize) {
