@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <unordered_map>
 
 #include "engine/runtime/log.h"
 #include "engine/runtime/resources.h"
@@ -55,6 +57,14 @@ std::shared_ptr<Sprite> NewWholeSprite(std::shared_ptr<const Picture> texture, s
   return sprite;
 }
 
+// Sprites in use by picture file: a scene that names a picture its previous
+// scene still holds (the screens' full-size backgrounds, 8 MB each) shares
+// the decoded copy instead of decoding another.
+std::unordered_map<std::string, std::weak_ptr<const Sprite>>& SpritesInUse() {
+  static std::unordered_map<std::string, std::weak_ptr<const Sprite>> inUse;
+  return inUse;
+}
+
 }  // namespace
 
 SpriteRef MakeWholeSprite(std::shared_ptr<const Picture> texture, std::string name) {
@@ -66,11 +76,14 @@ SpriteRef LoadSprite(const std::string& resourcePath) {
   for (const char* extension : {".png", ".jpg", ".jpeg"}) {
     const auto file = Resources::FindFile(resourcePath, extension);
     if (!file) continue;
+    std::weak_ptr<const Sprite>& shared = SpritesInUse()[*file];
+    if (SpriteRef inUse = shared.lock()) return inUse;
     PictureResult result = LoadPictureFile(*file);
     if (!result.picture) return nullptr;
     const SliceBorders borders = ReadSliceSidecar(*file, *result.picture);
     std::shared_ptr<Sprite> sprite = NewWholeSprite(std::move(result.picture), resourcePath);
     sprite->borders = borders;
+    shared = sprite;
     return sprite;
   }
   LogWarning("image", "no picture file for '" + resourcePath + "'");

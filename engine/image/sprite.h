@@ -41,7 +41,8 @@ SpriteRef MakeWholeSprite(std::shared_ptr<const Picture> texture, std::string na
 // whole source pixels, each side optional (0 when left out), left + right
 // at most the width and top + bottom at most the height. No sidecar: no
 // borders. A sidecar that breaks these rules is logged with its path and
-// ignored (no borders).
+// ignored (no borders). While a loaded sprite is held anywhere, loading its
+// file again returns the same sprite.
 SpriteRef LoadSprite(const std::string& resourcePath);
 
 // Scenes and templates name sprites by resource path; null or "" is none.

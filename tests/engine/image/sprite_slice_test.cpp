@@ -42,12 +42,22 @@ TEST_F(SpriteSidecarTest, BordersComeFromTheSidecarAndNoneWithout) {
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->borders, SliceBorders{});
   EXPECT_TRUE(log.Lines().empty()) << "a picture without a sidecar is not a problem";
+  plain.reset();  // a sprite still held is shared, not read again
 
   WriteSidecar(R"({"left": 5, "right": 3, "top": 4, "bottom": 2})");
   EXPECT_EQ(engine::LoadSprite("Card")->borders, (SliceBorders{5, 3, 4, 2}));
   WriteSidecar(R"({"left": 8, "right": 8, "top": 12})");
   EXPECT_EQ(engine::LoadSprite("Card")->borders, (SliceBorders{8, 8, 12, 0}))
       << "sides left out are 0; borders may fill the whole picture";
+}
+
+TEST_F(SpriteSidecarTest, ASpriteStillHeldIsSharedAndOneLetGoIsReadAgain) {
+  engine::SpriteRef first = engine::LoadSprite("Card");
+  ASSERT_NE(first, nullptr);
+  WriteSidecar(R"({"left": 5})");
+  EXPECT_EQ(engine::LoadSprite("Card"), first) << "the same file while it is held: one decoded copy";
+  first.reset();
+  EXPECT_EQ(engine::LoadSprite("Card")->borders, (SliceBorders{5, 0, 0, 0})) << "let go: read afresh";
 }
 
 TEST_F(SpriteSidecarTest, ABrokenSidecarIsLoggedWithItsPathAndIgnored) {
