@@ -7,11 +7,15 @@ const char* const kAppUsage =
     "usage: spindrop [--data-dir PATH] [--seed N] [--level N]\n"
     "                [--headless] [--screenshot PATH [--frames N]]\n"
     "                [--channel=FILE] [--language=LOCALE] [--host-script=FILE|-]\n"
+    "       spindrop [--data-dir PATH] --gallery FOLDER | --readme-pictures FOLDER\n"
     "  --seed N        the same towers on every run (default: fresh random towers)\n"
     "  --level N       start in level N's game scene instead of the start screen\n"
     "  --headless      no window: the autoplayer plays the level and prints a summary\n"
     "  --screenshot P  render offscreen and write the last frame to P (a PNG);\n"
-    "                  with --frames N after N frames, else after the autoplayer's level\n";
+    "                  with --frames N after N frames, else after the autoplayer's level\n"
+    "  --gallery F     every screen and panel, offscreen, in Chinese and English on\n"
+    "                  two phone shapes: F/<screen>_<language>_<shape>.png\n"
+    "  --readme-pictures F  the README's pictures (home, a level, its win) into F\n";
 
 namespace {
 
@@ -63,6 +67,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& argume
       const auto frames = number(1);
       if (!frames) return error = "--frames needs a count from 1", std::nullopt;
       options.frames = *frames;
+    } else if (argument == "--gallery" || argument == "--readme-pictures") {
+      const auto folder = value();
+      if (!folder) return error = argument + " needs a folder", std::nullopt;
+      (argument == "--gallery" ? options.gallery : options.readmePictures) = *folder;
     } else if (IsHostArgument(argument)) {
       options.hostArguments.push_back(argument);
     } else {
@@ -70,5 +78,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& argume
     }
   }
   if (options.frames > 0 && options.screenshot.empty()) return error = "--frames goes with --screenshot", std::nullopt;
+  const bool pictures = !options.gallery.empty() || !options.readmePictures.empty();
+  const bool run = options.seed || options.level || options.headless || !options.screenshot.empty() ||
+                   !options.hostArguments.empty();
+  // The gallery's shots fix their own seed, language and progress.
+  if (pictures && run) return error = "--gallery and --readme-pictures go alone (with --data-dir)", std::nullopt;
   return options;
 }

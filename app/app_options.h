@@ -13,6 +13,8 @@ struct AppOptions {
   std::string screenshot;                  // write the last frame here as a PNG
   int frames = 0;                          // with screenshot and no autoplayer: frames to run first
   std::vector<std::string> hostArguments;  // --channel=, --language=, --host-script=
+  std::string gallery;                     // write every screen's pictures into this folder
+  std::string readmePictures;              // write the README's pictures into this folder
 };
 
 // Nothing, with the problem in `error`, when the line cannot be used.

@@ -1,6 +1,9 @@
 #include "app/host_overlay.h"
 
+#include <algorithm>
+
 #include "engine/input/screen.h"
+#include "engine/ui/text_layout.h"
 
 namespace {
 
@@ -30,9 +33,11 @@ void AddQuad(engine::ui::DrawList& list, const Rect& rect, Color color) {
   list.items.push_back(quad);
 }
 
+// Centred in `rect`, its lines wrapped to the rectangle's width.
 void AddText(engine::ui::DrawList& list, const Rect& rect, std::string text, float size, Color color) {
   DrawText label;
   label.rect = rect;
+  label.wrapWidth = rect.Size().x;
   label.text = std::move(text);
   label.fontSize = size;
   label.alignment = TextAlign::MiddleCenter;
@@ -40,7 +45,28 @@ void AddText(engine::ui::DrawList& list, const Rect& rect, std::string text, flo
   list.items.push_back(label);
 }
 
+float ToastFontSize(Vec2 screen) { return 34.0f * Unit(screen); }
+
+// The toast's words inside its box, which keeps this margin on every side.
+Rect ToastText(const Rect& box, Vec2 screen) {
+  const Vec2 margin = Vec2(32.0f, 22.0f) * Unit(screen);
+  return {box.min + margin, box.max - margin};
+}
+
 }  // namespace
+
+Rect HostOverlay::ToastBox(Vec2 screen, std::string_view text) {
+  // 620 of 720 units wide and a line high at least; a longer text wraps and
+  // the box grows upwards from its bottom edge, which stays clear of the
+  // screen's bottom.
+  const float unit = Unit(screen);
+  const Rect widest = Centred(screen, 0.0f, Vec2(620.0f, 0.0f) * unit);
+  const float textWidth = ToastText(widest, screen).Size().x;
+  const float textHeight = engine::ui::TextLayout::Current().Measure(text, ToastFontSize(screen), textWidth).y;
+  const float height = std::max(96.0f * unit, textHeight + 44.0f * unit);
+  const float bottom = 122.0f * unit;
+  return {{widest.min.x, bottom}, {widest.max.x, bottom + height}};
+}
 
 Rect HostOverlay::FinishButton(Vec2 screen) {
   return Centred(screen, screen.y * 0.42f, Vec2(420.0f, 110.0f) * Unit(screen));
@@ -89,8 +115,8 @@ void HostOverlay::AddToast(engine::ui::DrawList& list, Vec2 screen, double now) 
     m_toastShownAt = now;
   }
   if (m_seenToasts.empty() || m_toastShownAt < 0.0 || now - m_toastShownAt > kToastSeconds) return;
-  const float unit = Unit(screen);
-  const Rect box = Centred(screen, 170.0f * unit, Vec2(620.0f, 96.0f) * unit);
+  const std::string& text = m_seenToasts.back();
+  const Rect box = ToastBox(screen, text);
   AddQuad(list, box, {0.1f, 0.1f, 0.12f, 0.85f});
-  AddText(list, box, m_seenToasts.back(), 34.0f * unit, {1, 1, 1, 1});
+  AddText(list, ToastText(box, screen), text, ToastFontSize(screen), {1, 1, 1, 1});
 }

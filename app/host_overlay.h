@@ -3,6 +3,7 @@
 // "video" (a dimmed screen with Finish and Close buttons, which answer the
 // game as a watched or abandoned video) and the toasts its alerts become.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/host_desktop.h"
@@ -26,6 +27,10 @@ class HostOverlay {
   // Where the buttons are on a screen of this size.
   static engine::ui::Rect FinishButton(engine::Vec2 screen);
   static engine::ui::Rect CloseButton(engine::Vec2 screen);
+  // Where the toast of `text` is drawn: its lines wrap inside a box
+  // narrower than the screen, which grows with them (measured with the
+  // installed text layout, as they are drawn).
+  static engine::ui::Rect ToastBox(engine::Vec2 screen, std::string_view text);
 
  private:
   void AddVideo(engine::ui::DrawList& list, engine::Vec2 screen) const;

@@ -1,7 +1,8 @@
 // The game as a desktop program. With a display it opens the portrait
 // window and runs the whole shell (or a level, with --level); without one,
 // or with --headless, the autoplayer plays a level on the virtual clock and
-// the summary is printed. --screenshot renders offscreen and writes a PNG.
+// the summary is printed. --screenshot renders offscreen and writes a PNG;
+// --gallery and --readme-pictures picture every screen offscreen.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/gallery.h"
 #include "app/game_session.h"
 #include "app/offscreen_run.h"
 #include "app/windowed_run.h"
@@ -101,6 +103,21 @@ int RenderFrames(engine::Runtime& runtime, const AppOptions& options, engine::De
   return 0;
 }
 
+// The gallery's shots bring their own progress and simulated host: the
+// player's settings store is never opened.
+int WriteGalleries(const AppOptions& options) {
+  Display display = OpenDisplay(true);
+  if (!display) {
+    std::fprintf(stderr, "spindrop: no offscreen GL context; no gallery (see the log)\n");
+    return 1;
+  }
+  bool written = true;
+  if (!options.gallery.empty()) written = WriteGallery(GalleryShots(), *display.renderer, options.gallery) && written;
+  if (!options.readmePictures.empty())
+    written = WriteGallery(ReadmeShots(), *display.renderer, options.readmePictures) && written;
+  return written ? 0 : 1;
+}
+
 int Run(const AppOptions& options, engine::DesktopHost& host, const std::string& dataDir,
         std::chrono::steady_clock::time_point processStart) {
   engine::Runtime runtime;
@@ -136,6 +153,11 @@ int main(int argc, char** argv) {
   const std::string dataDir = engine::AppDataDir();
   // With the log in its file the terminal keeps only what the run prints.
   if (engine::LogOpenFile(dataDir + "/spindrop.log")) engine::LogSetStderr(false);
+  if (!options->gallery.empty() || !options->readmePictures.empty()) {
+    const int status = WriteGalleries(*options);
+    engine::LogCloseFile();
+    return status;
+  }
   engine::InstallSettings(engine::KeyValueStore::OpenFile(dataDir + "/settings.db"));
 
   const engine::DesktopHostArguments hostArguments = engine::ParseDesktopHostArguments(options->hostArguments);

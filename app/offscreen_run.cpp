@@ -1,12 +1,12 @@
 #include "app/offscreen_run.h"
 
 #include "app/host_overlay.h"
+#include "app/panels_at_rest.h"
+#include "app/virtual_frame.h"
 #include "engine/platform/scene_frame.h"
 #include "engine/render/png_writer.h"
 
 namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 void Draw(engine::Runtime& runtime, engine::Renderer& renderer, engine::SceneFrame& frame, HostOverlay& overlay) {
   frame.Draw(renderer);
@@ -19,7 +19,7 @@ void RunFrames(engine::Runtime& runtime, engine::Renderer& renderer, engine::Des
   engine::SceneFrame frame;
   HostOverlay overlay(host);
   for (int i = 0; i < frames; ++i) {
-    runtime.Step(kFrameSeconds);
+    runtime.Step(kVirtualFrameSeconds);
     Draw(runtime, renderer, frame, overlay);
   }
 }
@@ -27,7 +27,12 @@ void RunFrames(engine::Runtime& runtime, engine::Renderer& renderer, engine::Des
 autoplay::RunSummary AutoplayLoadedLevel(engine::Runtime& runtime, int level, engine::Renderer* renderer,
                                          engine::DesktopHost& host) {
   const autoplay::RunSummary summary = autoplay::PlayLevel(runtime, level);
-  if (renderer) RunFrames(runtime, *renderer, host, 1);
+  if (!renderer) return summary;
+  // The result panel comes up in the level's last frame; the picture shows
+  // it once it has come in, not faded and scaled at the start of its entrance.
+  if (!RunUntilPanelsRest(runtime, kPanelRestFrames))
+    engine::LogWarning("app", "the panels were still moving when the level's end was pictured");
+  RunFrames(runtime, *renderer, host, 1);
   return summary;
 }
 

@@ -13,7 +13,8 @@
 void RunFrames(engine::Runtime& runtime, engine::Renderer& renderer, engine::DesktopHost& host, int frames);
 
 // Plays the loaded level to its end with the autoplayer. With a renderer,
-// the frame after the end is drawn into it.
+// the frames run on until the result panel has finished its entrance, and
+// the next frame is drawn into it.
 autoplay::RunSummary AutoplayLoadedLevel(engine::Runtime& runtime, int level, engine::Renderer* renderer,
                                          engine::DesktopHost& host);
 

@@ -7,7 +7,7 @@
 #   not listed      the generator writes a file assets/GENERATED omits;
 #   no longer written  assets/GENERATED lists a file its generator does not write.
 # The tree itself is never touched. Needs what the generators need (sox,
-# fonttools, fonts-noto-cjk: tools/setup.sh installs them).
+# fonttools, fonts-noto-cjk, librsvg2-bin: tools/setup.sh installs them).
 #
 #   bash tools/check_generated.sh
 set -euo pipefail

@@ -28,6 +28,8 @@ packages=(
   # asset scripts: sounds (sox), the font subset (fonttools, fonts-noto-cjk),
   # the panel templates and the include layering check (python3)
   sox fonttools fonts-noto-cjk python3
+  # the interface art: its SVG sources rendered to PNG (tools/art/make_art.sh)
+  librsvg2-bin
   # the formatting check: the repository's .clang-format is written for
   # Debian 12's clang-format (14)
   clang-format

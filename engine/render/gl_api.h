@@ -16,6 +16,7 @@ using GlProcLoader = void* (*)(const char* name);
   X(PFNGLCLEARCOLORPROC_, ClearColor)                          \
   X(PFNGLCLEARPROC_, Clear)                                    \
   X(PFNGLFINISHPROC_, Finish)                                  \
+  X(PFNGLFLUSHPROC_, Flush)                                    \
   X(PFNGLENABLEPROC_, Enable)                                  \
   X(PFNGLDISABLEPROC_, Disable)                                \
   X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)             \
@@ -78,6 +79,7 @@ using PFNGLVIEWPORTPROC_ = void(APIENTRYP)(GLint, GLint, GLsizei, GLsizei);
 using PFNGLCLEARCOLORPROC_ = void(APIENTRYP)(GLfloat, GLfloat, GLfloat, GLfloat);
 using PFNGLCLEARPROC_ = void(APIENTRYP)(GLbitfield);
 using PFNGLFINISHPROC_ = void(APIENTRYP)();
+using PFNGLFLUSHPROC_ = void(APIENTRYP)();
 using PFNGLENABLEPROC_ = void(APIENTRYP)(GLenum);
 using PFNGLDISABLEPROC_ = void(APIENTRYP)(GLenum);
 using PFNGLDEPTHMASKPROC_ = void(APIENTRYP)(GLboolean);

@@ -8,12 +8,18 @@ namespace engine {
 
 namespace {
 
-std::string_view Header(GlFlavor flavor) {
-  return flavor == GlFlavor::Es3 ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
+// Positions are worked out at full precision (the vertex stage's own default
+// in GL ES): at medium precision, which drivers may run as 16-bit floats,
+// a coordinate near 1920 pixels is only a pixel exact and interface edges
+// move by one. Colours may stay at medium precision.
+std::string_view Header(GlFlavor flavor, GLenum stage) {
+  if (flavor != GlFlavor::Es3) return "#version 330 core\n";
+  return stage == GL_VERTEX_SHADER ? "#version 300 es\nprecision highp float;\n"
+                                   : "#version 300 es\nprecision mediump float;\n";
 }
 
 GLuint Compile(const GlApi& gl, GLenum stage, GlFlavor flavor, std::string_view name, std::string_view body) {
-  const std::string source = std::string(Header(flavor)) + std::string(body);
+  const std::string source = std::string(Header(flavor, stage)) + std::string(body);
   const char* text = source.c_str();
   const GLuint shader = gl.CreateShader(stage);
   gl.ShaderSource(shader, 1, &text, nullptr);
@@ -160,8 +166,10 @@ void main() {
 }
 )";
 
+// Texture coordinates at full precision: an interface picture drawn one
+// texel to a pixel must sample each texel at its centre.
 const char* const kBlendFragment = R"(
-in vec2 vUv;
+in highp vec2 vUv;
 flat in vec4 vColor;
 in float vDisc;
 uniform sampler2D uTexture;

@@ -133,6 +133,10 @@ void GlRenderer::Resize(int width, int height) {
 }
 
 void GlRenderer::Render(const Camera& camera) {
+  // The previous frame's commands go to the driver now: a run that never
+  // swaps a window (offscreen pictures, the gallery) would otherwise pile up
+  // every frame's vertex buffers in the software rasteriser.
+  m_gl.Flush();
   ForgetReleased();
   const DrawList list = CollectDrawList(camera, Aspect());
   m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);

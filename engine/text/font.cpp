@@ -11,7 +11,7 @@
 #include <stb/stb_truetype.h>
 
 #include "engine/runtime/log.h"
-#include "engine/text/utf8.h"
+#include "engine/runtime/utf8.h"
 
 namespace engine {
 
@@ -133,44 +133,37 @@ const Font::Glyph& Font::Find(char32_t codePoint) const {
   return m_missing;
 }
 
-std::vector<float> Font::LineWidths(std::string_view utf8, float fontSize) const {
-  std::vector<float> widths{0.0f};
-  for (char32_t c : DecodeUtf8(utf8)) {
-    if (c == U'\n') widths.push_back(0.0f);
-    else widths.back() += Find(c).advance * fontSize;
-  }
-  return widths;
+std::vector<ui::TextLine> Font::Lines(std::string_view utf8, float fontSize, float maxWidth) const {
+  return ui::WrapText(utf8, maxWidth, [this, fontSize](char32_t c) { return Find(c).advance * fontSize; });
 }
 
-Vec2 Font::Measure(std::string_view utf8, float fontSize) const {
+Vec2 Font::Measure(std::string_view utf8, float fontSize, float maxWidth) const {
   if (utf8.empty()) return Vec2(0.0f);
-  const std::vector<float> widths = LineWidths(utf8, fontSize);
-  return {*std::max_element(widths.begin(), widths.end()), LineHeight(fontSize) * static_cast<float>(widths.size())};
+  const std::vector<ui::TextLine> lines = Lines(utf8, fontSize, maxWidth);
+  float widest = 0.0f;
+  for (const ui::TextLine& line : lines) widest = std::max(widest, line.width);
+  return {widest, LineHeight(fontSize) * static_cast<float>(lines.size())};
 }
 
-std::vector<GlyphQuad> Font::Layout(std::string_view utf8, float fontSize,
+std::vector<GlyphQuad> Font::Layout(const std::vector<ui::TextLine>& lines, float fontSize,
                                     const std::vector<float>& lineOffsets) const {
   std::vector<GlyphQuad> quads;
-  size_t line = 0;
-  float penX = lineOffsets.empty() ? 0.0f : lineOffsets[0];
-  for (char32_t c : DecodeUtf8(utf8)) {
-    if (c == U'\n') {
-      ++line;
-      penX = line < lineOffsets.size() ? lineOffsets[line] : 0.0f;
-      continue;
+  for (size_t line = 0; line < lines.size(); ++line) {
+    float penX = line < lineOffsets.size() ? lineOffsets[line] : 0.0f;
+    const float baseline = (static_cast<float>(line) * m_lineHeight + m_ascent) * fontSize;
+    for (char32_t c : DecodeUtf8(lines[line].text)) {
+      const Glyph& g = Find(c);
+      if (g.size.x > 0.0f && g.size.y > 0.0f) {
+        const float top = baseline + g.offset.y * fontSize;  // y down from the text's top
+        GlyphQuad q;
+        q.min = {penX + g.offset.x * fontSize, -(top + g.size.y * fontSize)};
+        q.max = {penX + (g.offset.x + g.size.x) * fontSize, -top};
+        q.uvMin = g.uvMin;
+        q.uvMax = g.uvMax;
+        quads.push_back(q);
+      }
+      penX += g.advance * fontSize;
     }
-    const Glyph& g = Find(c);
-    if (g.size.x > 0.0f && g.size.y > 0.0f) {
-      const float baseline = (static_cast<float>(line) * m_lineHeight + m_ascent) * fontSize;
-      const float top = baseline + g.offset.y * fontSize;  // y down from the text's top
-      GlyphQuad q;
-      q.min = {penX + g.offset.x * fontSize, -(top + g.size.y * fontSize)};
-      q.max = {penX + (g.offset.x + g.size.x) * fontSize, -top};
-      q.uvMin = g.uvMin;
-      q.uvMax = g.uvMax;
-      quads.push_back(q);
-    }
-    penX += g.advance * fontSize;
   }
   return quads;
 }

@@ -16,6 +16,7 @@
 
 #include "engine/image/picture.h"
 #include "engine/runtime/math.h"
+#include "engine/ui/text_wrap.h"
 
 namespace engine {
 
@@ -41,15 +42,17 @@ class Font {
 
   bool HasGlyph(char32_t codePoint) const { return m_glyphs.count(codePoint) != 0; }
   size_t GlyphCount() const { return m_glyphs.size(); }
-  // Width of the widest line and height of all lines ('\n' breaks lines).
-  Vec2 Measure(std::string_view utf8, float fontSize) const;
+  // The lines of a text at `fontSize` wrapped to `maxWidth` (in the same
+  // units; see engine/ui/text_wrap.h for where lines break).
+  std::vector<ui::TextLine> Lines(std::string_view utf8, float fontSize, float maxWidth = ui::kNoWrap) const;
+  // Width of the widest line and height of all lines.
+  Vec2 Measure(std::string_view utf8, float fontSize, float maxWidth = ui::kNoWrap) const;
   float LineHeight(float fontSize) const { return m_lineHeight * fontSize; }
-  // Quads for every visible glyph; lines are left-aligned at x = 0 and
+  // Quads for every visible glyph of `lines` (from Lines, at any size),
+  // stacked from the text's top; lines are left-aligned at x = 0 and
   // `lineOffsets[i]` (when given) shifts line i to the right.
-  std::vector<GlyphQuad> Layout(std::string_view utf8, float fontSize,
+  std::vector<GlyphQuad> Layout(const std::vector<ui::TextLine>& lines, float fontSize,
                                 const std::vector<float>& lineOffsets = {}) const;
-  // Width of each line.
-  std::vector<float> LineWidths(std::string_view utf8, float fontSize) const;
 
   // White pixels with the glyph coverage as alpha.
   const std::shared_ptr<const Picture>& Atlas() const { return m_atlas; }

@@ -13,8 +13,8 @@ class FontTextLayout final : public ui::TextLayout {
  public:
   // A null font (missing file, already logged) measures every text as empty.
   explicit FontTextLayout(std::shared_ptr<const Font> font) : m_font(std::move(font)) {}
-  Vec2 Measure(std::string_view text, float fontSize) const override {
-    return m_font ? m_font->Measure(text, fontSize) : Vec2(0.0f);
+  Vec2 Measure(std::string_view text, float fontSize, float maxWidth) const override {
+    return m_font ? m_font->Measure(text, fontSize, maxWidth) : Vec2(0.0f);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/ui/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
@@ -28,7 +29,9 @@ Rect FilledPart(const Rect& rect, FillMethod method, float amount) {
 
 DrawQuad QuadOf(const Image& image, const Rect& rect, float groupAlpha) {
   DrawQuad q;
-  q.rect = image.preserveAspect ? FitAspect(rect, image.Picture()) : rect;
+  q.imageType = image.imageType;
+  const bool fitted = image.preserveAspect && image.imageType == ImageType::Simple;
+  q.rect = fitted ? FitAspect(rect, image.Picture()) : rect;
   q.color = image.color;
   q.color.a *= groupAlpha;
   q.picture = image.Picture();
@@ -55,7 +58,8 @@ DrawList CollectDrawList(Canvas& canvas) {
         Color color = text->color;
         color.a *= groups.alpha;
         if (color.a > 0.0f && !text->text.empty())
-          list.items.emplace_back(DrawText{placement.CanvasRect(), text->text, text->fontSize, text->alignment, color});
+          list.items.emplace_back(DrawText{placement.CanvasRect(), text->text, text->fontSize, text->alignment, color,
+                                           placement.local.Size().x, std::abs(placement.scale.y)});
       }
     }
   });

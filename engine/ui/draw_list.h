@@ -10,16 +10,20 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_wrap.h"
 
 namespace engine::ui {
 
 class Canvas;
 
+// An image; the renderer cuts a sliced or tiled one into its pieces
+// (image_pieces.h) once the picture's borders are known.
 struct DrawQuad {
   Rect rect;         // the element's rectangle (fitted to the picture with preserveAspect)
   Rect visibleRect;  // the part a horizontal or vertical fill leaves; the whole rect otherwise
   Color color;       // colour with alpha = colour alpha * group alpha
   PictureId picture = 0;
+  ImageType imageType = ImageType::Simple;
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1.0f;
 };
@@ -30,6 +34,13 @@ struct DrawText {
   float fontSize = 14.0f;
   TextAlign alignment = TextAlign::UpperLeft;
   Color color;
+  // Lines wrap to this width in canvas units at fontSize: a label's own width
+  // before the scales of its chain (the font size is not scaled either, so
+  // a panel that scales in keeps its lines while it grows).
+  float wrapWidth = kNoWrap;
+  // The scale of its chain (a panel popping in): the lines are drawn that
+  // much smaller or larger, broken as at full size.
+  float scale = 1.0f;
 };
 
 struct DrawList {

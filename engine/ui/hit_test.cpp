@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_input.h"
@@ -21,6 +22,14 @@ SceneObject* HandlerObjectFor(Graphic& graphic) {
   return nullptr;
 }
 
+// A pressed button also covers the place it was pressed at (see Button).
+bool Covers(SceneObject& object, const Rect& rect, Vec2 point) {
+  if (rect.Contains(point)) return true;
+  const auto* button = object.GetComponent<Button>();
+  if (!button || !button->LooksPressed()) return false;
+  return Rect{rect.min - button->PressShift(), rect.max - button->PressShift()}.Contains(point);
+}
+
 }  // namespace
 
 std::vector<Graphic*> RaycastAll(Canvas& canvas, Vec2 canvasPoint) {
@@ -28,7 +37,7 @@ std::vector<Graphic*> RaycastAll(Canvas& canvas, Vec2 canvasPoint) {
   WalkCanvas(canvas, [&](SceneObject& object, const Placement& placement, const GroupState& groups) {
     if (!groups.blocksRaycasts) return;
     for (Graphic* g : object.GetComponents<Graphic>())
-      if (g->Enabled() && g->raycastTarget && placement.CanvasRect().Contains(canvasPoint)) hits.push_back(g);
+      if (g->Enabled() && g->raycastTarget && Covers(object, placement.CanvasRect(), canvasPoint)) hits.push_back(g);
   });
   std::reverse(hits.begin(), hits.end());
   return hits;

@@ -15,6 +15,7 @@ ENGINE_REGISTER_COMPONENT(Image)
 void Image::Describe(TypeBuilder<Image>& t) {
   DescribeGraphic(t);
   t.Field("sprite", &Image::m_sprite)
+      .Field("imageType", &Image::imageType)
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillAmount", &Image::fillAmount)
       .Field("preserveAspect", &Image::preserveAspect);
@@ -56,6 +57,11 @@ void Image::SetNativeSize() {
 std::string_view FillMethodName(FillMethod method) {
   static constexpr std::array<std::string_view, 4> kNames = {"None", "Horizontal", "Vertical", "Radial"};
   return kNames[static_cast<size_t>(method)];
+}
+
+std::string_view ImageTypeName(ImageType type) {
+  static constexpr std::array<std::string_view, 3> kNames = {"Simple", "Sliced", "Tiled"};
+  return kNames[static_cast<size_t>(type)];
 }
 
 }  // namespace engine::ui

@@ -12,6 +12,11 @@ std::vector<PictureInfo>& Table() {
   return table;
 }
 
+uint32_t& ResetCount() {
+  static uint32_t count = 0;
+  return count;
+}
+
 }  // namespace
 
 PictureId Pictures::FromPath(std::string_view path) {
@@ -19,7 +24,7 @@ PictureId Pictures::FromPath(std::string_view path) {
   auto& table = Table();
   for (size_t i = 0; i < table.size(); ++i)
     if (table[i].path == path) return static_cast<PictureId>(i + 1);
-  table.push_back({std::string(path), 0, 0, {}});
+  table.push_back({std::string(path), 0, 0, {}, {}});
   return static_cast<PictureId>(table.size());
 }
 
@@ -29,7 +34,7 @@ PictureId Pictures::AddRgba(int width, int height, std::vector<uint8_t> rgba) {
                          std::to_string(rgba.size()) + " bytes does not fit; no picture");
     return 0;
   }
-  Table().push_back({{}, width, height, std::move(rgba)});
+  Table().push_back({{}, width, height, {}, std::move(rgba)});
   return static_cast<PictureId>(Table().size());
 }
 
@@ -40,11 +45,22 @@ void Pictures::SetSize(PictureId id, int width, int height) {
   table[id - 1].height = height;
 }
 
+void Pictures::SetBorders(PictureId id, SliceBorders borders) {
+  auto& table = Table();
+  if (id == 0 || id > table.size()) return;
+  table[id - 1].borders = borders;
+}
+
 const PictureInfo* Pictures::Find(PictureId id) {
   const auto& table = Table();
   return id == 0 || id > table.size() ? nullptr : &table[id - 1];
 }
 
-void Pictures::Reset() { Table().clear(); }
+void Pictures::Reset() {
+  Table().clear();
+  ++ResetCount();
+}
+
+uint32_t Pictures::Generation() { return ResetCount(); }
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_codecs.h"
 
@@ -14,7 +15,10 @@ void Text::Describe(TypeBuilder<Text>& t) {
   DescribeGraphic(t);
 }
 
-Vec2 Text::PreferredSize() const { return TextLayout::Current().Measure(text, fontSize); }
+Vec2 Text::PreferredSize() const {
+  RectTransform* rect = GetComponent<RectTransform>();
+  return TextLayout::Current().Measure(text, fontSize, rect ? rect->Size().x : kNoWrap);
+}
 
 std::string_view TextAlignName(TextAlign align) {
   static constexpr std::array<std::string_view, 9> kNames = {"UpperLeft",  "UpperCenter",  "UpperRight",

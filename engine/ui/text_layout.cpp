@@ -5,20 +5,16 @@
 namespace engine::ui {
 namespace {
 
+// The estimate's advance: CJK full-width, everything else half-width.
+float EstimatedAdvance(char32_t c, float fontSize) { return IsCjk(c) ? fontSize : fontSize * 0.5f; }
+
 class EstimatedLayout final : public TextLayout {
  public:
-  Vec2 Measure(std::string_view text, float fontSize) const override {
-    size_t lines = 1;
-    size_t widest = 0;
-    size_t start = 0;
-    while (true) {
-      const size_t end = text.find('\n', start);
-      widest = std::max(widest, CountCodePoints(text.substr(start, end - start)));
-      if (end == std::string_view::npos) break;
-      ++lines;
-      start = end + 1;
-    }
-    return {static_cast<float>(widest) * fontSize * 0.5f, static_cast<float>(lines) * fontSize * 1.2f};
+  Vec2 Measure(std::string_view text, float fontSize, float maxWidth) const override {
+    const std::vector<TextLine> lines = EstimateLines(text, fontSize, maxWidth);
+    float widest = 0.0f;
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
+    return {widest, static_cast<float>(lines.size()) * fontSize * 1.2f};
   }
 };
 
@@ -35,9 +31,8 @@ void TextLayout::Install(std::unique_ptr<TextLayout> layout) {
   TextLayoutSlot() = layout ? std::move(layout) : std::make_unique<EstimatedLayout>();
 }
 
-size_t CountCodePoints(std::string_view utf8) {
-  return static_cast<size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+std::vector<TextLine> EstimateLines(std::string_view text, float fontSize, float maxWidth) {
+  return WrapText(text, maxWidth, [fontSize](char32_t c) { return EstimatedAdvance(c, fontSize); });
 }
 
 }  // namespace engine::ui

@@ -40,6 +40,13 @@ struct FieldCodec<ui::FillMethod> {
 };
 
 template <>
+struct FieldCodec<ui::ImageType> {
+  static bool Read(const nlohmann::json& v, ui::ImageType& out, LoadContext&) {
+    return ReadNamedEnum(v, out, ui::ImageType::Tiled, ui::ImageTypeName);
+  }
+};
+
+template <>
 struct FieldCodec<ui::TextAlign> {
   static bool Read(const nlohmann::json& v, ui::TextAlign& out, LoadContext&) {
     return ReadNamedEnum(v, out, ui::TextAlign::LowerRight, ui::TextAlignName);

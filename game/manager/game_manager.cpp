@@ -23,9 +23,15 @@ void GameManager::OnDisable() {
   Core::Rotator::OnFinishPositionCalculated.Unsubscribe(this, &GameManager::HandleOnFinishPositionCalculated);
 }
 
-void GameManager::ShowEndScreen() { ShowLostPanel(); }
+void GameManager::ShowEndScreen() { ShowLostPanel(RunFigures()); }
 
-void GameManager::HandleOnLevelComplete() { ShowWinPanel(); }
+void GameManager::HandleOnLevelComplete() { ShowWinPanel(RunFigures()); }
+
+RunResult GameManager::RunFigures() const {
+  // The best score is taken (and raised to this score when it is higher) as the run ends.
+  const int best = _score ? _score->GetnSetBestScore() : 0;
+  return {ScoreHandler::_score, best, ProgressValue()};
+}
 
 void GameManager::HandleOnFinishPositionCalculated(engine::Vec3 position) {
   _startTransform = _ball ? &_ball->Owner() : engine::Runtime::Current().FindWithTag("Player");

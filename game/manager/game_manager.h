@@ -5,6 +5,7 @@
 #include "game/core/ball.h"
 #include "game/core/rotator.h"
 #include "game/manager/score_handler.h"
+#include "game/panels/run_result.h"
 
 namespace Velt::Manager {
 
@@ -29,6 +30,8 @@ class GameManager : public engine::Component {
   void HandleOnFinishPositionCalculated(engine::Vec3 position);
   float GetDistance() const;
   float ProgressValue() const;
+  // The score, the best score and the progress, for the result panel.
+  RunResult RunFigures() const;
 
  protected:
   void OnCreate() override { _score = GetComponent<ScoreHandler>(); }

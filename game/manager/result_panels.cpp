@@ -6,7 +6,12 @@
 
 namespace Velt::Manager {
 
-void ShowWinPanel() { UIManager::Instance().ShowPanel<WinPanel>(); }
-void ShowLostPanel() { UIManager::Instance().ShowPanel<LostPanel>(); }
+void ShowWinPanel(const RunResult& result) {
+  if (WinPanel* panel = UIManager::Instance().ShowPanel<WinPanel>()) panel->ShowRunResult(result);
+}
+
+void ShowLostPanel(const RunResult& result) {
+  if (LostPanel* panel = UIManager::Instance().ShowPanel<LostPanel>()) panel->ShowRunResult(result);
+}
 
 }  // namespace Velt::Manager

@@ -1,6 +1,7 @@
 #include "game/panels/level_panel.h"
 
 #include <cassert>
+#include <string>
 
 #include "game/bridge/ad_show.h"
 #include "game/panels/brawn_spending.h"
@@ -19,7 +20,16 @@ void LevelPanel::Describe(engine::TypeBuilder<LevelPanel>& t) {
       .Field("CloseBtn", &LevelPanel::CloseBtn)
       .Field("prevBtn", &LevelPanel::prevBtn)
       .Field("nextBtn", &LevelPanel::nextBtn)
-      .Field("unlockBtn", &LevelPanel::unlockBtn);
+      .Field("unlockBtn", &LevelPanel::unlockBtn)
+      .Field("openColor", &LevelPanel::openColor)
+      .Field("currentColor", &LevelPanel::currentColor)
+      .Field("lockedColor", &LevelPanel::lockedColor)
+      .Field("numberColor", &LevelPanel::numberColor)
+      .Field("lockedNumberColor", &LevelPanel::lockedNumberColor)
+      .Field("pageLabel", &LevelPanel::pageLabel)
+      .Field("pageDots", &LevelPanel::pageDots)
+      .Field("dotColor", &LevelPanel::dotColor)
+      .Field("currentDotColor", &LevelPanel::currentDotColor);
 }
 
 void LevelPanel::Init() {
@@ -31,6 +41,7 @@ void LevelPanel::Init() {
   LockLevels();
   SetUnLockingStatus();
   pageIndex = 0;
+  ShowPageIndicator();
 }
 
 void LevelPanel::WireLevelButtons() {
@@ -42,11 +53,20 @@ void LevelPanel::WireLevelButtons() {
   }
 }
 
-void LevelPanel::SetOpen(engine::SceneObject& levelButton, bool open) {
+void LevelPanel::SetOpen(engine::SceneObject& levelButton, bool open) const {
   levelButton.GetComponent<engine::ui::Button>()->interactable = open;
   engine::SceneObject* lockIcon = levelButton.Child(1);
   assert(lockIcon && "a level button's second child is its lock icon");
   lockIcon->SetActive(!open);
+  if (auto* face = levelButton.GetComponent<engine::ui::Image>()) face->color = open ? openColor : lockedColor;
+  if (engine::SceneObject* number = levelButton.Find("Number"))
+    number->GetComponent<engine::ui::Text>()->color = open ? numberColor : lockedNumberColor;
+  if (engine::SceneObject* mark = levelButton.Find("Current")) mark->SetActive(false);
+}
+
+void LevelPanel::MarkCurrent(engine::SceneObject& levelButton) const {
+  if (auto* face = levelButton.GetComponent<engine::ui::Image>()) face->color = currentColor;
+  if (engine::SceneObject* mark = levelButton.Find("Current")) mark->SetActive(true);
 }
 
 void LevelPanel::LockLevels() {
@@ -56,8 +76,10 @@ void LevelPanel::LockLevels() {
 void LevelPanel::SetUnLockingStatus() {
   // Levels passes the number of buttons once the last level is won: every
   // button is open then, and the count never indexes past the last one.
-  for (size_t i = 0; i < levelButtons.size() && static_cast<int>(i) < BrawnManager::Instance().Levels(); ++i)
-    SetOpen(*levelButtons[i], true);
+  size_t open = 0;
+  for (; open < levelButtons.size() && static_cast<int>(open) < BrawnManager::Instance().Levels(); ++open)
+    SetOpen(*levelButtons[open], true);
+  if (open > 0) MarkCurrent(*levelButtons[open - 1]);
 }
 
 void LevelPanel::GetClickLevelID(int levelID) {
@@ -86,7 +108,14 @@ void LevelPanel::ShowPage() {
     pages[i]->SetActive(false);
     if (static_cast<int>(i) == pageIndex) pages[i]->SetActive(true);
   }
+  ShowPageIndicator();
   AdShow::AdCom();
+}
+
+void LevelPanel::ShowPageIndicator() {
+  if (pageLabel) pageLabel->text = std::to_string(pageIndex + 1) + "/" + std::to_string(pages.size());
+  for (size_t i = 0; i < pageDots.size(); ++i)
+    if (pageDots[i]) pageDots[i]->color = static_cast<int>(i) == pageIndex ? currentDotColor : dotColor;
 }
 
 void LevelPanel::ShowPanel() {

@@ -3,11 +3,18 @@
 // and the rest locked. Choosing a level spends one brawn and starts it
 // through the loading scene.
 //
-// Each level button carries its lock icon as its second child. The level,
-// page and unlock buttons are wired here in Init: button i starts level i + 1.
+// Each level button carries its number as the child "Number", its lock icon
+// as its second child and the mark of the highest unlocked level as the
+// child "Current". Open buttons show `openColor`, the highest unlocked one
+// `currentColor` with its mark, locked ones `lockedColor` with a dimmed
+// number. The level, page and unlock buttons are wired here in Init: button
+// i starts level i + 1. `pageLabel` ("2/3") and `pageDots` (one per page,
+// the visible page's in `currentDotColor`) follow the page turns.
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/ui/base_panel.h"
 
 class LevelPanel : public BasePanel {
@@ -19,6 +26,15 @@ class LevelPanel : public BasePanel {
   engine::Ref<engine::ui::Button> nextBtn;
   engine::Ref<engine::ui::Button> unlockBtn;
   int pageIndex = 0;
+  engine::Color openColor{0.24f, 0.55f, 1.0f, 1.0f};
+  engine::Color currentColor{1.0f, 0.54f, 0.24f, 1.0f};
+  engine::Color lockedColor{0.8f, 0.82f, 0.86f, 1.0f};
+  engine::Color numberColor{1.0f, 1.0f, 1.0f, 1.0f};
+  engine::Color lockedNumberColor{1.0f, 1.0f, 1.0f, 0.55f};
+  engine::Ref<engine::ui::Text> pageLabel;
+  std::vector<engine::Ref<engine::ui::Image>> pageDots;
+  engine::Color dotColor{0.8f, 0.82f, 0.86f, 1.0f};
+  engine::Color currentDotColor{1.0f, 0.54f, 0.24f, 1.0f};
 
   void Init() override;
   void ShowPanel() override;
@@ -35,5 +51,7 @@ class LevelPanel : public BasePanel {
  private:
   void WireLevelButtons();
   void ShowPage();
-  static void SetOpen(engine::SceneObject& levelButton, bool open);
+  void ShowPageIndicator();
+  void SetOpen(engine::SceneObject& levelButton, bool open) const;
+  void MarkCurrent(engine::SceneObject& levelButton) const;
 };

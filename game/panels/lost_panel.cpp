@@ -5,6 +5,7 @@
 #include "game/bridge/client_ide_system.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/run_exit_buttons.h"
+#include "game/progress/brawn_manager.h"
 #include "game/ui/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(LostPanel)
@@ -13,7 +14,12 @@ void LostPanel::Describe(engine::TypeBuilder<LostPanel>& t) {
   DescribeBase(t);
   t.Field("nextBtn", &LostPanel::nextBtn)
       .Field("restartBtn", &LostPanel::restartBtn)
-      .Field("homeBtn", &LostPanel::homeBtn);
+      .Field("homeBtn", &LostPanel::homeBtn)
+      .Field("levelLabel", &LostPanel::levelLabel)
+      .Field("scoreLabel", &LostPanel::scoreLabel)
+      .Field("bestLabel", &LostPanel::bestLabel)
+      .Field("progressLabel", &LostPanel::progressLabel)
+      .Field("progressBar", &LostPanel::progressBar);
 }
 
 void LostPanel::Init() {
@@ -23,8 +29,15 @@ void LostPanel::Init() {
 void LostPanel::ShowPanel() {
   BasePanel::ShowPanel();
   PlayGameSound("Sounds/Lost");
+  Labels().ShowLevel(BrawnManager::Instance().tempLevelId);
   AdShow::AdLost();
   ClientIdeSystem::Control(ClientIde::ReqOperate, ReqOperateAt::LostPanel);
+}
+
+void LostPanel::ShowRunResult(const RunResult& result) {
+  Labels().ShowScores(result);
+  if (progressLabel) progressLabel->text = ProgressPercent(result.progress);
+  if (progressBar) progressBar->SetFillAmount(result.progress);
 }
 
 void LostPanel::Next() {

@@ -2,6 +2,9 @@
 // Shown when the ball dies: the next level for a rewarded video, a replay
 // for a brawn, or home.
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/panels/run_result.h"
 #include "game/ui/base_panel.h"
 
 class LostPanel : public BasePanel {
@@ -9,6 +12,11 @@ class LostPanel : public BasePanel {
   engine::Ref<engine::ui::Button> nextBtn;
   engine::Ref<engine::ui::Button> restartBtn;
   engine::Ref<engine::ui::Button> homeBtn;
+  engine::Ref<engine::ui::Text> levelLabel;
+  engine::Ref<engine::ui::Text> scoreLabel;
+  engine::Ref<engine::ui::Text> bestLabel;
+  engine::Ref<engine::ui::Text> progressLabel;
+  engine::Ref<engine::ui::Image> progressBar;
 
   void Init() override;
   void ShowPanel() override;
@@ -16,6 +24,11 @@ class LostPanel : public BasePanel {
   void Next();
   void Restart();
   void GoHome();
+  // The finished run's figures, from the run manager as it opens the panel.
+  void ShowRunResult(const RunResult& result);
 
   static void Describe(engine::TypeBuilder<LostPanel>& t);
+
+ private:
+  RunResultLabels Labels() const { return {levelLabel, scoreLabel, bestLabel}; }
 };

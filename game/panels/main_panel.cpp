@@ -21,6 +21,7 @@ void MainPanel::Describe(engine::TypeBuilder<MainPanel>& t) {
       .Field("brawns", &MainPanel::brawns)
       .Field("brawnsTime", &MainPanel::brawnsTime)
       .Field("playBtn", &MainPanel::playBtn)
+      .Field("playLevel", &MainPanel::playLevel)
       .Field("privacyBtn", &MainPanel::privacyBtn)
       .Field("moveBtn", &MainPanel::moveBtn)
       .Field("settingBtn", &MainPanel::settingBtn)
@@ -41,6 +42,7 @@ void MainPanel::Init() {
   WireButtons();
   ChangeCoins();
   ChangeBrawn();
+  ChangePlayLevel();
 }
 
 void MainPanel::FirstRun() {
@@ -87,6 +89,12 @@ void MainPanel::ChangeBrawn() {
   const int count = BrawnManager::Instance().Brawns();
   brawns->text = std::to_string(count) + "/" + std::to_string(BrawnManager::BrawnsMax);
   brawnsTime->Owner().SetActive(count < BrawnManager::BrawnsMax);
+}
+
+void MainPanel::ChangePlayLevel() {
+  if (!playLevel) return;
+  const std::string number = std::to_string(BrawnManager::Instance().tempLevelId);
+  playLevel->text = AdShow::AdFanYi("关卡 " + number, "LEVEL " + number);
 }
 
 void MainPanel::GetBrawn() {

@@ -19,6 +19,8 @@ class MainPanel : public BasePanel {
   engine::Ref<engine::ui::Text> brawns;
   engine::Ref<engine::ui::Text> brawnsTime;
   engine::Ref<engine::ui::Button> playBtn;
+  // The caption under play: the level it starts.
+  engine::Ref<engine::ui::Text> playLevel;
   engine::Ref<engine::ui::Button> privacyBtn;
   engine::Ref<engine::ui::Button> moveBtn;
   engine::Ref<engine::ui::Button> settingBtn;
@@ -39,6 +41,7 @@ class MainPanel : public BasePanel {
   void HidePanel(std::function<void()> cellBack) override;
   void ChangeCoins();
   void ChangeBrawn();
+  void ChangePlayLevel();
   void GetBrawn();
 
   static void Describe(engine::TypeBuilder<MainPanel>& t);

@@ -13,7 +13,11 @@ void WinPanel::Describe(engine::TypeBuilder<WinPanel>& t) {
   DescribeBase(t);
   t.Field("nextBtn", &WinPanel::nextBtn)
       .Field("restartBtn", &WinPanel::restartBtn)
-      .Field("homeBtn", &WinPanel::homeBtn);
+      .Field("homeBtn", &WinPanel::homeBtn)
+      .Field("levelLabel", &WinPanel::levelLabel)
+      .Field("scoreLabel", &WinPanel::scoreLabel)
+      .Field("bestLabel", &WinPanel::bestLabel)
+      .Field("burst", &WinPanel::burst);
 }
 
 void WinPanel::Init() {
@@ -23,12 +27,16 @@ void WinPanel::Init() {
 void WinPanel::ShowPanel() {
   BasePanel::ShowPanel();
   PlayGameSound("Sounds/Win");
+  if (burst) burst->Play();
   BrawnManager& progress = BrawnManager::Instance();
+  Labels().ShowLevel(progress.tempLevelId);
   // Winning an older level unlocks nothing.
   if (progress.tempLevelId >= progress.Levels()) progress.NextLevel();
   AdShow::AdWin();
   ClientIdeSystem::Control(ClientIde::ReqOperate, ReqOperateAt::WinPanel);
 }
+
+void WinPanel::ShowRunResult(const RunResult& result) { Labels().ShowScores(result); }
 
 void WinPanel::Next() {
   engine::Time::SetTimeScale(1.0f);

@@ -2,6 +2,10 @@
 // Shown when the ball reaches the finish: records the new highest level and
 // offers the next level, a replay and the way home.
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/panels/run_result.h"
+#include "game/panels/win_burst.h"
 #include "game/ui/base_panel.h"
 
 class WinPanel : public BasePanel {
@@ -9,6 +13,10 @@ class WinPanel : public BasePanel {
   engine::Ref<engine::ui::Button> nextBtn;
   engine::Ref<engine::ui::Button> restartBtn;
   engine::Ref<engine::ui::Button> homeBtn;
+  engine::Ref<engine::ui::Text> levelLabel;
+  engine::Ref<engine::ui::Text> scoreLabel;
+  engine::Ref<engine::ui::Text> bestLabel;
+  engine::Ref<WinBurst> burst;
 
   void Init() override;
   void ShowPanel() override;
@@ -16,6 +24,11 @@ class WinPanel : public BasePanel {
   void Next();
   void Restart();
   void GoHome();
+  // The finished run's figures, from the run manager as it opens the panel.
+  void ShowRunResult(const RunResult& result);
 
   static void Describe(engine::TypeBuilder<WinPanel>& t);
+
+ private:
+  RunResultLabels Labels() const { return {levelLabel, scoreLabel, bestLabel}; }
 };

@@ -1,5 +1,7 @@
 #include "game/ui/base_panel.h"
 
+#include <algorithm>
+
 #include "engine/tween/tweens.h"
 #include "game/bridge/callbacks.h"
 #include "game/bridge/client_ide_system.h"
@@ -39,8 +41,11 @@ void BasePanel::OnChannelInfo(const ChannelObj& channel) {
     formTransForm->SetOffsetMax(Vec2(static_cast<float>(-v), 0.0f));
     formTransForm->SetOffsetMin(Vec2(static_cast<float>(v), 0.0f));
   } else {
+    // The margin keeps the form's top below the status bar or the notch: the
+    // upper edge moves down by it (a positive offset would raise the edge
+    // above the screen and push what is anchored to it out of sight).
     hight = v;
-    formTransForm->SetOffsetMax(Vec2(0.0f, static_cast<float>(v)));
+    formTransForm->SetOffsetMax(Vec2(0.0f, static_cast<float>(-v)));
     formTransForm->SetOffsetMin(Vec2(0.0f, 0.0f));
   }
 }
@@ -132,14 +137,24 @@ void BasePanel::CancelExit() {
   panelCanvasGroup->alpha = 1.0f;
 }
 
+bool BasePanel::IsEntering() const {
+  if (m_exiting) return false;
+  const auto running = [](engine::TweenId id) { return Tweens::IsRunning(id); };
+  return std::any_of(m_motion.begin(), m_motion.end(), running) ||
+         std::any_of(m_buttonPops.begin(), m_buttonPops.end(), running);
+}
+
 void BasePanel::ButtonsAnime() {
+  m_buttonPops.clear();
   if (buttons.empty() || !OpenButtnAnime) return;
   for (const Ref<SceneObject>& button : buttons)
     if (button) button->GetTransform().SetLocalScale(Vec3(0.0f));
   for (const Ref<SceneObject>& button : buttons) {
     if (!button) continue;
-    Tweens::Scale(button, 1.0f, fadeTime).SetEase(engine::Ease::OutBounce).OnComplete([button] {
-      if (button && !button->GetComponent<ButtonAnime>()) button->AddComponent<ButtonAnime>();
-    });
+    const engine::Tween& pop =
+        Tweens::Scale(button, 1.0f, fadeTime).SetEase(engine::Ease::OutBounce).OnComplete([button] {
+          if (button && !button->GetComponent<ButtonAnime>()) button->AddComponent<ButtonAnime>();
+        });
+    m_buttonPops.push_back(pop.Id());
   }
 }

@@ -41,6 +41,10 @@ class BasePanel : public engine::Component {
   void PanelFadeOut();
   void ButtonsAnime();
 
+  // True from ShowPanel until its pop-in, its fades and its buttons' pop-in
+  // have all finished (or were cut short by an exit): the moment a picture
+  // of the panel shows it as the player sees it at rest.
+  bool IsEntering() const;
   // True from the start of an exit until it completes or is cancelled.
   bool IsExiting() const { return m_exiting; }
   // Stops a running exit without its completion and puts the form back at
@@ -71,5 +75,6 @@ class BasePanel : public engine::Component {
   void Track(const engine::Tween& tween) { m_motion.push_back(tween.Id()); }
 
   std::vector<engine::TweenId> m_motion;
+  std::vector<engine::TweenId> m_buttonPops;
   bool m_exiting = false;
 };

@@ -1,13 +1,16 @@
 // The shell as a player goes through it, on the virtual clock: taps reach
 // buttons through the input layer and the interface hit test, and the
 // autoplayer plays the levels through touches.
+#include "engine/store/settings.h"
 #include "game/core/ball.h"
 #include "game/manager/game_manager.h"
+#include "game/manager/score_handler.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/lost_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/pause_panel.h"
+#include "game/panels/run_result.h"
 #include "game/panels/win_panel.h"
 #include "game/progress/brawn_manager.h"
 #include "game/ui/msg_panel.h"
@@ -62,11 +65,21 @@ TEST_F(ShellFlowTest, FreshStartThroughTheLevelSelectAWinAndTheNextLevel) {
   EXPECT_EQ(BrawnManager::Instance().Brawns(), 9);
   LoadIntoLevel(1);
 
+  engine::Settings().SetInt("HighScore", 1);
+  const int scoreBefore = Velt::Manager::ScoreHandler::_score;
   const autoplay::RunSummary run = Play(1);
   ASSERT_TRUE(run.finished) << autoplay::FormatSummary(run);
   WinPanel* win = Panel<WinPanel>();
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(BrawnManager::Instance().Levels(), 2) << "winning the highest level unlocks the next";
+  // The score as the ball reached the finish, and the best, which it just
+  // raised (rings that break after the finish come too late for the panel).
+  const int score = scoreBefore + run.score;
+  ASSERT_GT(score, 1);
+  EXPECT_EQ(win->levelLabel->text, "LEVEL 1");
+  EXPECT_EQ(win->scoreLabel->text, std::to_string(score));
+  EXPECT_EQ(win->bestLabel->text, std::to_string(score));
+  EXPECT_EQ(engine::Settings().GetInt("HighScore", 0), score);
 
   Tap(*win->nextBtn);
   EXPECT_EQ(BrawnManager::Instance().Brawns(), 8);
@@ -81,10 +94,17 @@ TEST_F(ShellFlowTest, ALostRunSkipsToTheNextLevelForAWatchedVideoWithoutABrawn) 
 
   // The player lets the ball fall onto a danger piece: no touches at all
   // would only bounce on the start ring, so the run ends by a death here.
+  engine::Settings().SetInt("HighScore", 5000);
+  const std::string progress = ProgressPercent(runtime.FindObjectOfType<Velt::Manager::GameManager>()->ProgressValue());
   runtime.FindObjectOfType<Velt::Core::Ball>()->Death();
   Frames(40);
   LostPanel* lost = Panel<LostPanel>();
   ASSERT_NE(lost, nullptr);
+  // A best above the score stays as it was.
+  EXPECT_EQ(lost->scoreLabel->text, std::to_string(Velt::Manager::ScoreHandler::_score));
+  EXPECT_EQ(lost->bestLabel->text, "5000");
+  EXPECT_EQ(engine::Settings().GetInt("HighScore", 0), 5000);
+  EXPECT_EQ(lost->progressLabel->text, progress);
 
   Tap(*lost->nextBtn);
   AnswerVideo(true);

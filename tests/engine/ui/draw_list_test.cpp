@@ -63,6 +63,25 @@ TEST_F(UiDrawListTest, FillAmountClipsLinearFillsAndIsPassedOn) {
   EXPECT_EQ(d.visibleRect, d.rect) << "radial fills are cut by the renderer";
 }
 
+TEST_F(UiDrawListTest, TextsWrapToTheirOwnWidthAlsoWhileAParentScalesIn) {
+  auto* panel = Element("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400}});
+  auto* label = Element("Label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}}, &panel->Owner())
+                    ->Owner()
+                    .AddComponent<engine::ui::Text>();
+  label->text = "the quick brown fox";  // 380 units wide at 40 in the estimate
+  label->fontSize = 40.0f;
+  EXPECT_EQ(label->PreferredSize(), Vec2(180.0f, 2 * 48.0f)) << "two lines in 200 units";
+
+  // Half-way through a panel's entrance the rectangle is half its size: the
+  // text is drawn at half size too, broken into the lines of the whole width.
+  panel->GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+  const engine::ui::DrawList list = engine::ui::CollectDrawList(*canvas);
+  const auto& text = std::get<DrawText>(list.items.at(0));
+  EXPECT_FLOAT_EQ(text.rect.Size().x, 100.0f);
+  EXPECT_FLOAT_EQ(text.wrapWidth, 200.0f);
+  EXPECT_FLOAT_EQ(text.scale, 0.5f);
+}
+
 TEST_F(UiDrawListTest, NativeSizeAndPreserveAspectUseThePictureSize) {
   auto* icon = Element("Icon", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}})->Owner().AddComponent<Image>();
   icon->SetSprite("UI/coin");

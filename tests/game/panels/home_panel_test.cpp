@@ -108,6 +108,11 @@ TEST_F(HomePanelTest, PlayStartsTheCurrentLevelWithoutSpendingABrawn) {
   EXPECT_EQ(Progress().Brawns(), 0);
 }
 
+TEST_F(HomePanelTest, PlayNamesTheLevelItStarts) {
+  Progress().tempLevelId = 7;
+  EXPECT_EQ(Home().playLevel->text, "LEVEL 7");
+}
+
 TEST_F(HomePanelTest, AButtonWhosePanelIsNotBuiltYetIsReportedAndTheHomeStays) {
   MainPanel& home = Home();
   Tap(*home.coinsBtn);

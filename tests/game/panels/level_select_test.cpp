@@ -1,8 +1,12 @@
 // The level select and the unlock offer, driven by taps.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/store/settings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/unlock_panel.h"
@@ -39,6 +43,46 @@ TEST_F(LevelSelectTest, LevelsUpToTheHighestUnlockedAreOpenAndTheRestLocked) {
   ASSERT_GE(levels.levelButtons.size(), 50u);
   for (int level = 1; level <= 3; ++level) EXPECT_FALSE(Locked(levels, level)) << level;
   for (int level = 4; level <= 10; ++level) EXPECT_TRUE(Locked(levels, level)) << level;
+}
+
+// How a level button looks for each unlocked count: open, the highest
+// unlocked (marked), or locked (lock icon, locked face, dimmed number).
+TEST_F(LevelSelectTest, EachButtonLooksOpenCurrentOrLocked) {
+  enum Look { kOpen, kCurrent, kLocked };
+  struct Case {
+    int levels, level;
+    Look look;
+  };
+  const Case cases[] = {{1, 1, kCurrent}, {1, 2, kLocked},    {3, 2, kOpen},     {3, 3, kCurrent}, {3, 4, kLocked},
+                        {21, 20, kOpen},  {21, 21, kCurrent}, {21, 60, kLocked}, {500, 59, kOpen}, {500, 60, kCurrent}};
+  for (const Case& c : cases) {
+    LevelPanel& panel = OpenLevels(c.levels, 5);
+    engine::SceneObject& button = LevelButton(panel, c.level).Owner();
+    const auto* face = button.GetComponent<engine::ui::Image>();
+    const auto* number = button.Find("Number")->GetComponent<engine::ui::Text>();
+    const std::string where = std::to_string(c.level) + " of " + std::to_string(c.levels);
+    EXPECT_EQ(Locked(panel, c.level), c.look == kLocked) << where;
+    EXPECT_EQ(button.Find("Current")->ActiveSelf(), c.look == kCurrent) << where;
+    const engine::Color expectedFace = c.look == kOpen      ? panel.openColor
+                                       : c.look == kCurrent ? panel.currentColor
+                                                            : panel.lockedColor;
+    EXPECT_EQ(face->color, expectedFace) << where;
+    EXPECT_EQ(number->color, c.look == kLocked ? panel.lockedNumberColor : panel.numberColor) << where;
+    UIManager::Instance().HidePanel<LevelPanel>();
+    UIManager::Instance().HidePanel<MainPanel>();
+    RunFor(1.0f);
+  }
+}
+
+TEST_F(LevelSelectTest, TheMarkMovesToANewlyUnlockedLevel) {
+  LevelPanel& levels = OpenLevels(3, 5);
+  Tap(*levels.unlockBtn);
+  Frames(30);
+  Tap(*Panel<UnlockPanel>()->unLockBtn);
+  AnswerVideo(true);
+  EXPECT_FALSE(LevelButton(levels, 3).Owner().Find("Current")->ActiveSelf());
+  EXPECT_TRUE(LevelButton(levels, 4).Owner().Find("Current")->ActiveSelf());
+  EXPECT_EQ(LevelButton(levels, 3).Owner().GetComponent<engine::ui::Image>()->color, levels.openColor);
 }
 
 TEST_F(LevelSelectTest, MoreUnlockedLevelsThanButtonsOpensEveryButton) {
@@ -87,6 +131,35 @@ TEST_F(LevelSelectTest, PagesWrapAroundBothWays) {
   EXPECT_EQ(visible(), last);
   Tap(*levels.nextBtn);
   EXPECT_EQ(visible(), 0);
+}
+
+TEST_F(LevelSelectTest, ThePageIndicatorFollowsThePageTurns) {
+  LevelPanel& levels = OpenLevels(1, 5);
+  ASSERT_EQ(levels.pages.size(), 3u);
+  ASSERT_EQ(levels.pageDots.size(), 3u);
+  const auto litDot = [&] {
+    int lit = -1;
+    for (size_t i = 0; i < levels.pageDots.size(); ++i)
+      if (levels.pageDots[i]->color == levels.currentDotColor) {
+        EXPECT_EQ(lit, -1) << "one dot is lit";
+        lit = static_cast<int>(i);
+      }
+    return lit;
+  };
+  EXPECT_EQ(levels.pageLabel->text, "1/3");
+  EXPECT_EQ(litDot(), 0);
+  struct Turn {
+    engine::ui::Button* button;
+    const char* label;
+    int dot;
+  };
+  for (const Turn& turn : {Turn{levels.nextBtn.Get(), "2/3", 1}, Turn{levels.nextBtn.Get(), "3/3", 2},
+                           Turn{levels.nextBtn.Get(), "1/3", 0}, Turn{levels.prevBtn.Get(), "3/3", 2},
+                           Turn{levels.prevBtn.Get(), "2/3", 1}}) {
+    Tap(*turn.button);
+    EXPECT_EQ(levels.pageLabel->text, turn.label);
+    EXPECT_EQ(litDot(), turn.dot) << turn.label;
+  }
 }
 
 TEST_F(LevelSelectTest, AWatchedUnlockVideoOpensTheNextLevelAtOnce) {

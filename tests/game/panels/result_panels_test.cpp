@@ -10,6 +10,7 @@
 #include "game/panels/lost_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/pause_panel.h"
+#include "game/panels/run_result.h"
 #include "game/panels/win_panel.h"
 #include "game/progress/brawn_manager.h"
 #include "tests/support/ui_flow_fixture.h"
@@ -46,6 +47,53 @@ TEST_F(ResultPanelsTest, WinningRaisesTheHighestLevelOnlyWhenTheLevelWasTheHighe
     RunFor(1.0f);
   }
   EXPECT_EQ(host.ParametersOf("onReqOperate").back(), "3");
+}
+
+TEST_F(ResultPanelsTest, ResultPanelsShowTheLevelAndTheRunsFigures) {
+  Playing(3, 3, 5);
+  WinPanel& win = *UIManager::Instance().ShowPanel<WinPanel>();
+  win.ShowRunResult({42, 57, 1.0f});
+  Frames(30);
+  EXPECT_EQ(win.levelLabel->text, "LEVEL 3");
+  EXPECT_EQ(win.scoreLabel->text, "42");
+  EXPECT_EQ(win.bestLabel->text, "57");
+  UIManager::Instance().HidePanel<WinPanel>();
+  RunFor(1.0f);
+
+  Playing(6, 6, 5);
+  LostPanel& lost = *UIManager::Instance().ShowPanel<LostPanel>();
+  lost.ShowRunResult({9, 57, 0.634f});
+  Frames(30);
+  EXPECT_EQ(lost.levelLabel->text, "LEVEL 6");
+  EXPECT_EQ(lost.scoreLabel->text, "9");
+  EXPECT_EQ(lost.bestLabel->text, "57");
+  EXPECT_EQ(lost.progressLabel->text, "63%");
+  EXPECT_FLOAT_EQ(lost.progressBar->fillAmount, 0.634f);
+}
+
+TEST_F(ResultPanelsTest, HowFarTheRunGotIsRoundedDownSoOnlyTheFinishReadsAHundred) {
+  struct Case {
+    float progress;
+    const char* shown;
+  };
+  for (const Case& c : {Case{-0.1f, "0%"}, Case{0.0f, "0%"}, Case{0.634f, "63%"}, Case{0.999f, "99%"},
+                        Case{1.0f, "100%"}, Case{1.5f, "100%"}})
+    EXPECT_EQ(ProgressPercent(c.progress), c.shown) << c.progress;
+}
+
+TEST_F(ResultPanelsTest, TheWinBurstSettlesWithinASecondAndRunsOnAPausedClock) {
+  Playing(3, 3, 5);
+  engine::Time::SetTimeScale(0.0f);
+  WinPanel& win = *UIManager::Instance().ShowPanel<WinPanel>();
+  ASSERT_TRUE(win.burst);
+  ASSERT_GT(win.burst->Owner().ChildCount(), 0u);
+  Frames(6);
+  EXPECT_TRUE(win.burst->IsPlaying());
+  EXPECT_TRUE(win.burst->Owner().Child(0)->ActiveSelf()) << "the sparks fly out";
+  Frames(48);  // 0.8 s in all
+  EXPECT_FALSE(win.burst->IsPlaying());
+  for (engine::SceneObject* spark : win.burst->Owner().Children()) EXPECT_FALSE(spark->ActiveSelf());
+  engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(ResultPanelsTest, NextAfterAWinSpendsABrawnAndLoadsTheFollowingLevel) {

@@ -113,11 +113,11 @@ TEST_F(BasePanelTest, TheSafeMarginInsetsALandscapeFormSideways) {
   EXPECT_FLOAT_EQ(panel->formTransForm->OffsetMax().y, 0.0f);
 }
 
-TEST_F(BasePanelTest, TheSafeMarginOfAPortraitFormMovesItsUpperEdge) {
+TEST_F(BasePanelTest, TheSafeMarginOfAPortraitFormLowersItsUpperEdge) {
   ProbePanel* panel = Show({{"IsPortrait", true}});
   SendChannel(R"({"safeSize": 60})");
   EXPECT_EQ(panel->hight, 60);
-  EXPECT_FLOAT_EQ(panel->formTransForm->OffsetMax().y, 60.0f);
+  EXPECT_FLOAT_EQ(panel->formTransForm->OffsetMax().y, -60.0f);
   EXPECT_FLOAT_EQ(panel->formTransForm->OffsetMin().y, 0.0f);
   EXPECT_FLOAT_EQ(panel->formTransForm->OffsetMin().x, 0.0f);
 }

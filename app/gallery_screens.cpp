@@ -1,0 +1,158 @@
+#include "app/gallery_screens.h"
+
+#include "app/panels_at_rest.h"
+#include "app/virtual_frame.h"
+#include "engine/input/input.h"
+#include "engine/input/touch_script.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/ball.h"
+#include "game/core/finish_set.h"
+#include "game/panels/game_panel.h"
+#include "game/panels/level_panel.h"
+#include "game/panels/main_panel.h"
+#include "game/ui/msg_panel.h"
+#include "game/ui/tips_panel.h"
+#include "game/ui/ui_manager.h"
+
+namespace {
+
+// The start screen's and the loading screen's bars take a few seconds.
+constexpr int kSceneChangeFrames = 60 * 10;
+// The coins a reward notice shows in the gallery.
+constexpr int kTipsCoins = 200;
+
+void Frames(engine::Runtime& runtime, int count) {
+  for (int i = 0; i < count; ++i) runtime.Step(kVirtualFrameSeconds);
+}
+
+bool Fail(std::string& problem, std::string why) {
+  problem = std::move(why);
+  return false;
+}
+
+// Runs until `scene` is loaded and has had its first frames (its scene
+// component opens its panels on its first frame).
+bool RunUntilScene(engine::Runtime& runtime, const std::string& scene, std::string& problem) {
+  for (int frame = 0; frame < kSceneChangeFrames; ++frame) {
+    if (runtime.Scenes().ActiveScene().name == scene) {
+      Frames(runtime, 2);
+      return true;
+    }
+    runtime.Step(kVirtualFrameSeconds);
+  }
+  return Fail(problem, "the game never reached " + scene + " (it is in " + runtime.Scenes().ActiveScene().name + ")");
+}
+
+// The panel of that class if it is up; never makes one.
+template <typename T>
+T* LivePanel() {
+  auto& panels = UIManager::Instance().panelDic;
+  const auto it = panels.find(UIManager::PanelName<T>());
+  return it == panels.end() ? nullptr : dynamic_cast<T*>(it->second.Get());
+}
+
+// A finger pressed and lifted at the centre of the button on screen, once
+// the panels are at rest (a panel still fading out covers what is under it).
+bool Tap(engine::Runtime& runtime, const engine::Ref<engine::ui::Button>& button, std::string& problem) {
+  if (!RunUntilPanelsRest(runtime, kPanelRestFrames)) return Fail(problem, "the panels never came to rest for a tap");
+  if (!button) return Fail(problem, "the button to tap is missing");
+  auto* rect = button->Owner().GetComponent<engine::ui::RectTransform>();
+  auto* canvas = button->Owner().GetComponentInParent<engine::ui::Canvas>();
+  if (!rect || !canvas) return Fail(problem, button->Owner().Name() + " is not on a canvas");
+  engine::Input::Play(engine::TouchScript().Press(canvas->CanvasToScreen(rect->CanvasRect().Center())).Release());
+  Frames(runtime, 2);
+  return true;
+}
+
+bool OpenStart(engine::Runtime& runtime, std::string&) {
+  runtime.Scenes().LoadScene("StartScene");
+  Frames(runtime, 2);
+  return true;
+}
+
+bool OpenHome(engine::Runtime& runtime, std::string& problem) {
+  return OpenStart(runtime, problem) && RunUntilScene(runtime, "MainScene", problem);
+}
+
+bool OpenLevelSelect(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenHome(runtime, problem)) return false;
+  MainPanel* home = LivePanel<MainPanel>();
+  return home ? Tap(runtime, home->levelBtn, problem) : Fail(problem, "no home panel");
+}
+
+bool OpenUnlock(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenLevelSelect(runtime, problem)) return false;
+  LevelPanel* levels = LivePanel<LevelPanel>();
+  return levels ? Tap(runtime, levels->unlockBtn, problem) : Fail(problem, "no level select");
+}
+
+bool OpenTips(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenHome(runtime, problem)) return false;
+  auto* tips = UIManager::Instance().ShowPanel<TipsPanel>();
+  if (!tips) return Fail(problem, "no tips panel");
+  tips->UpdateContext(0, kTipsCoins, nullptr);
+  return true;
+}
+
+bool OpenLoading(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenHome(runtime, problem)) return false;
+  MainPanel* home = LivePanel<MainPanel>();
+  if (!home) return Fail(problem, "no home panel");
+  return Tap(runtime, home->playBtn, problem) && RunUntilScene(runtime, "LoadScene", problem);
+}
+
+// The level's start hint, which the game scene opens in the message panel.
+bool OpenMessage(engine::Runtime& runtime, std::string& problem) {
+  return OpenLoading(runtime, problem) && RunUntilScene(runtime, "GameScene", problem);
+}
+
+bool OpenInGame(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenMessage(runtime, problem)) return false;
+  MsgPanel* hint = LivePanel<MsgPanel>();
+  return hint ? Tap(runtime, hint->okBtm, problem) : Fail(problem, "the level opened without its hint");
+}
+
+bool OpenPause(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenInGame(runtime, problem)) return false;
+  GamePanel* game = LivePanel<GamePanel>();
+  return game ? Tap(runtime, game->pauseBtn, problem) : Fail(problem, "no in-game panel");
+}
+
+Velt::Core::Ball* TheBall(engine::Runtime& runtime) { return runtime.FindObjectOfType<Velt::Core::Ball>(); }
+
+// What the finish set does when the ball drops into it.
+bool OpenWin(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenInGame(runtime, problem)) return false;
+  Velt::Core::Ball* ball = TheBall(runtime);
+  if (!ball) return Fail(problem, "no ball");
+  ball->HitFinishLine();
+  Velt::Core::FinishSet::OnLevelComplete.Raise();
+  return true;
+}
+
+// What a danger piece does when the ball lands on it.
+bool OpenLost(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenInGame(runtime, problem)) return false;
+  Velt::Core::Ball* ball = TheBall(runtime);
+  if (!ball) return Fail(problem, "no ball");
+  ball->Death();
+  return true;
+}
+
+}  // namespace
+
+const std::vector<GalleryScreen>& GalleryScreens() {
+  static const std::vector<GalleryScreen> screens = {
+      {"start", OpenStart},   {"loading", OpenLoading}, {"home", OpenHome}, {"level_select", OpenLevelSelect},
+      {"unlock", OpenUnlock}, {"in_game", OpenInGame},  {"win", OpenWin},   {"lost", OpenLost},
+      {"pause", OpenPause},   {"message", OpenMessage}, {"tips", OpenTips},
+  };
+  return screens;
+}
+
+const GalleryScreen* FindGalleryScreen(std::string_view name) {
+  for (const GalleryScreen& screen : GalleryScreens())
+    if (screen.name == name) return &screen;
+  return nullptr;
+}
