@@ -128,10 +128,15 @@ TEST_F(GameFramePixels, BallShowsItsSkinNearTheScreenCentre) {
   EXPECT_NEAR(at.y, kHeight / 2.0f, kHeight * 0.2f);
   const Color skin = runtime.FindObjectOfType<GameScene>()->currentSkin->color;
   const engine::Picture frame = Draw();
+  // Most of a small patch at the ball's centre: its gloss may light a few
+  // of those pixels towards white.
   const int x = static_cast<int>(at.x);
   const int y = kHeight - 1 - static_cast<int>(at.y);
-  EXPECT_TRUE(IsLitShadeOf(PixelAt(frame, x, y), skin))
-      << "pixel " << PixelAt(frame, x, y).r << "," << PixelAt(frame, x, y).g << "," << PixelAt(frame, x, y).b;
+  int skinned = 0, patch = 0;
+  for (int dy = -7; dy <= 7; ++dy)
+    for (int dx = -7; dx <= 7; ++dx, ++patch) skinned += IsLitShadeOf(PixelAt(frame, x + dx, y + dy), skin) ? 1 : 0;
+  EXPECT_GT(skinned, patch / 2) << "centre pixel " << PixelAt(frame, x, y).r << "," << PixelAt(frame, x, y).g << ","
+                                << PixelAt(frame, x, y).b;
 }
 
 // Glass: what the danger pieces add to the frame is a cool grey-cyan (blue
@@ -139,12 +144,18 @@ TEST_F(GameFramePixels, BallShowsItsSkinNearTheScreenCentre) {
 TEST_F(GameFramePixels, DangerPiecesAreDrawnAsCoolGlass) {
   const auto obstacles = runtime.FindObjectsOfType<Velt::Core::Obstacle>();
   ASSERT_FALSE(obstacles.empty()) << "level 21 has danger pieces";
-  // The tower turned so that the highest glass piece faces the camera.
+  // The tower turned so that the highest glass piece faces the camera, and
+  // the camera lowered to look at it as it looks at the ball.
   const auto highest = std::ranges::max_element(obstacles, {}, [](auto* o) { return o->GetTransform().Position().y; });
   const engine::Vec3 facing = (*highest)->GetTransform().Rotation() * engine::Vec3(1, 0, 0);
   const float yaw = glm::degrees(std::atan2(-facing.z, facing.x));
-  Tower()->GetTransform().SetRotation(engine::QuatFromEuler({0.0f, 90.0f - yaw, 0.0f}));
+  engine::Transform& tower = Tower()->GetTransform();
+  tower.SetRotation(engine::QuatFromEuler({0.0f, 90.0f - yaw, 0.0f}) * tower.Rotation());
+  engine::Transform& eye = camera->Owner().GetTransform();
+  const float drop = (*highest)->GetTransform().Position().y - TheBall()->Owner().GetTransform().Position().y;
+  eye.SetPosition(eye.Position() + engine::Vec3(0.0f, drop, 0.0f));
   const engine::Picture with = Draw();
+  Keep(with, "game_frame_level21_glass.png");
   for (auto* obstacle : obstacles) obstacle->Owner().GetComponent<engine::MeshRenderer>()->SetEnabled(false);
   const engine::Picture without = Draw();
   int changed = 0;

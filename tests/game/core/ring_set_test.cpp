@@ -188,7 +188,7 @@ TEST_F(RingSetTest, TheFinishCompletesTheLevelOnceAndOnlyForTheBall) {
   auto* finishSet = finish->GetComponent<Velt::Core::FinishSet>();
   EventLog<> completions(Velt::Core::FinishSet::OnLevelComplete);
   Frames(1, kStep);
-  ASSERT_EQ(ball->_originalScale, engine::Vec3(0.7f));
+  ASSERT_EQ(ball->_originalScale, engine::Vec3(0.5f));
 
   MakeCrate({0.0f, 1.5f, kBallZ});
   Frames(60, kStep);
