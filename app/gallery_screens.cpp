@@ -19,6 +19,9 @@ namespace {
 
 // The start screen's and the loading screen's bars take a few seconds.
 constexpr int kSceneChangeFrames = 60 * 10;
+// Into a start or loading screen far enough that its caption and bar have
+// faded in and the bar is on its way (half a second's wait, a second's fade).
+constexpr int kBarShownFrames = 60 * 2;
 // The coins a reward notice shows in the gallery.
 constexpr int kTipsCoins = 200;
 
@@ -71,6 +74,12 @@ bool OpenStart(engine::Runtime& runtime, std::string&) {
   return true;
 }
 
+bool OpenStartWithItsBar(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenStart(runtime, problem)) return false;
+  Frames(runtime, kBarShownFrames);
+  return true;
+}
+
 bool OpenHome(engine::Runtime& runtime, std::string& problem) {
   return OpenStart(runtime, problem) && RunUntilScene(runtime, "MainScene", problem);
 }
@@ -100,6 +109,12 @@ bool OpenLoading(engine::Runtime& runtime, std::string& problem) {
   MainPanel* home = LivePanel<MainPanel>();
   if (!home) return Fail(problem, "no home panel");
   return Tap(runtime, home->playBtn, problem) && RunUntilScene(runtime, "LoadScene", problem);
+}
+
+bool OpenLoadingWithItsBar(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenLoading(runtime, problem)) return false;
+  Frames(runtime, kBarShownFrames);
+  return true;
 }
 
 // The level's start hint, which the game scene opens in the message panel.
@@ -144,9 +159,17 @@ bool OpenLost(engine::Runtime& runtime, std::string& problem) {
 
 const std::vector<GalleryScreen>& GalleryScreens() {
   static const std::vector<GalleryScreen> screens = {
-      {"start", OpenStart},   {"loading", OpenLoading}, {"home", OpenHome}, {"level_select", OpenLevelSelect},
-      {"unlock", OpenUnlock}, {"in_game", OpenInGame},  {"win", OpenWin},   {"lost", OpenLost},
-      {"pause", OpenPause},   {"message", OpenMessage}, {"tips", OpenTips},
+      {"start", OpenStartWithItsBar},
+      {"loading", OpenLoadingWithItsBar},
+      {"home", OpenHome},
+      {"level_select", OpenLevelSelect},
+      {"unlock", OpenUnlock},
+      {"in_game", OpenInGame},
+      {"win", OpenWin},
+      {"lost", OpenLost},
+      {"pause", OpenPause},
+      {"message", OpenMessage},
+      {"tips", OpenTips},
   };
   return screens;
 }
