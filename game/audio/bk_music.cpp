@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <string_view>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/runtime/random.h"
+#include "engine/store/settings.h"
 #include "game/progress/brawn_manager.h"
 
 ENGINE_REGISTER_COMPONENT(BKMusic)
@@ -21,7 +24,7 @@ void BKMusic::Describe(engine::TypeBuilder<BKMusic>& t) {
       .Field("BtnSources", &BKMusic::BtnSources)
       .Field("talkVoiceRes", &BKMusic::talkVoiceRes)
       .Field("isStopVoice", &BKMusic::isStopVoice);
-  // The settings panel's audio buttons are wired to these in editor data.
+  // For templates that hold the player itself (the settings panel goes through AudioSwitches).
   t.Operation("StopMusic", &BKMusic::StopMusic)
       .Operation("PlayVoice", static_cast<void (BKMusic::*)()>(&BKMusic::PlayVoice))
       .Operation("ClaerVoice", &BKMusic::ClaerVoice)
@@ -29,10 +32,30 @@ void BKMusic::Describe(engine::TypeBuilder<BKMusic>& t) {
       .Operation("OpenSounds", &BKMusic::OpenSounds);
 }
 
+namespace {
+
+// A stored volume the player can use: kept as the player left it (a switch
+// turned off stays off after a restart). A volume never stored (the first
+// launch) or one that is not a volume at all starts audible.
+void KeepStoredVolume(std::string_view key, float (BrawnManager::*get)(), void (BrawnManager::*set)(float)) {
+  BrawnManager& progress = BrawnManager::Instance();
+  if (!engine::Settings().HasKey(key)) {
+    (progress.*set)(1.0f);
+    return;
+  }
+  const float stored = (progress.*get)();
+  if (std::isfinite(stored) && stored >= 0.0f) return;
+  engine::LogWarning("audio", "stored volume " + std::string(key) + " is " + std::to_string(stored) +
+                                  ", not a volume; it starts at 1 again");
+  (progress.*set)(1.0f);
+}
+
+}  // namespace
+
 void BKMusic::OnCreate() {
   instance = this;
-  BrawnManager::Instance().SetSoundValue(1.0f);
-  BrawnManager::Instance().SetMusicValue(1.0f);
+  KeepStoredVolume(BrawnManager::SoundPPName, &BrawnManager::SoundValue, &BrawnManager::SetSoundValue);
+  KeepStoredVolume(BrawnManager::MusicPPName, &BrawnManager::MusicValue, &BrawnManager::SetMusicValue);
   engine::DontDestroyOnLoad(&Owner());
 }
 

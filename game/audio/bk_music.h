@@ -4,8 +4,9 @@
 // that removes itself, and a chain of random voice lines.
 //
 // Volumes are read from the progress store at every playback, so a change
-// is heard from the next sound on. Creating the player resets both stored
-// volumes to 1.0: every launch starts audible, whatever was stored before.
+// is heard from the next sound on. The stored volumes are kept from one
+// launch to the next (audio switched off stays off); the first launch
+// starts both at 1.0.
 // The player survives scene loads; callers reach it through Instance().
 #include <functional>
 #include <string>

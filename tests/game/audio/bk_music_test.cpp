@@ -2,25 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/support/bk_music_fixture.h"
 
 namespace {
 
 class BKMusicLaunch : public BKMusicTest {};
 
-TEST_F(BKMusicLaunch, CreationResetsTheStoredVolumesAndTheObjectSurvivesSceneLoads) {
+TEST_F(BKMusicLaunch, CreationKeepsTheStoredVolumesAndTheObjectSurvivesSceneLoads) {
   engine::Settings().SetFloat(BrawnManager::MusicPPName, 0.2f);
   engine::Settings().SetFloat(BrawnManager::SoundPPName, 0.0f);  // switched off in the last run
   const engine::Ref<BKMusic> player = MakePlayer();
 
   EXPECT_EQ(BKMusic::Instance(), player.Get());
-  EXPECT_FLOAT_EQ(engine::Settings().GetFloat(BrawnManager::MusicPPName), 1.0f);
-  EXPECT_FLOAT_EQ(engine::Settings().GetFloat(BrawnManager::SoundPPName), 1.0f);
+  EXPECT_FLOAT_EQ(engine::Settings().GetFloat(BrawnManager::MusicPPName), 0.2f);
+  EXPECT_FLOAT_EQ(engine::Settings().GetFloat(BrawnManager::SoundPPName), 0.0f);
+  player->PlayMusic("Sounds/BGM");
+  EXPECT_FLOAT_EQ(LastPlayed().volume, 0.2f);
 
   runtime.Scenes().Register("Next", [] {});
   runtime.Scenes().LoadScene("Next");
   Frames(2);
   EXPECT_TRUE(player);
+}
+
+TEST_F(BKMusicLaunch, VolumesNeverStoredOrUnusableStartAudible) {
+  struct Case {
+    const char* what;
+    bool stored;
+    float value;
+    bool reported;
+  };
+  for (const Case& c : {Case{"first launch", false, 0.0f, false}, Case{"negative", true, -3.0f, true},
+                        Case{"not a number", true, std::nanf(""), true}}) {
+    SCOPED_TRACE(c.what);
+    engine::InstallSettings(engine::KeyValueStore::OpenInMemory());
+    log.Clear();
+    if (c.stored) {
+      engine::Settings().SetFloat(BrawnManager::MusicPPName, c.value);
+      engine::Settings().SetFloat(BrawnManager::SoundPPName, c.value);
+    }
+    MakePlayer();
+    EXPECT_FLOAT_EQ(Progress().MusicValue(), 1.0f);
+    EXPECT_FLOAT_EQ(Progress().SoundValue(), 1.0f);
+    EXPECT_EQ(log.Contains("not a volume; it starts at 1 again"), c.reported);
+  }
 }
 
 class BKMusicMusic : public BKMusicTest {};
@@ -172,11 +199,13 @@ TEST_F(BKMusicAllAudio, StopSoundsSilencesEverythingYetClicksStillMakeObjects) {
   EXPECT_EQ(TempSounds().size(), 1u);
   EXPECT_EQ(LastPlayed().volume, 0.0f);
 
-  // Next launch: a new player, audible again.
+  // Next launch: a new player, and the audio stays off as it was left.
   MakePlayer();
   player = BKMusic::Instance();
   player->PlaySound("Sounds/Button");
-  EXPECT_FLOAT_EQ(LastPlayed().volume, 1.0f);
+  EXPECT_EQ(LastPlayed().volume, 0.0f);
+  player->PlayMusic("Sounds/BGM");
+  EXPECT_EQ(LastPlayed().volume, 0.0f);
 }
 
 TEST_F(BKMusicAllAudio, OpenSoundsTurnsAudioBackOnButVoicesStayOff) {
