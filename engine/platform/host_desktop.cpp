@@ -99,9 +99,12 @@ HostCallResult DesktopHost::Call(std::string_view name, std::string_view paramet
     AnswerCustomImage(parameter);
   } else if (call == "onVibrateShort" || call == "onVibrateLong") {
     LogInfo("host", call == "onVibrateShort" ? "vibrate (short)" : "vibrate (long)");
-  } else if (call == "ADShowQuit" || call == "onLogout") {
-    LogInfo("host", call == "onLogout" ? "logged out: quitting" : "quit");
+  } else if (call == "ADShowQuit") {
+    LogInfo("host", "quit");
     m_quitRequested = true;
+  } else if (call == "onLogout") {
+    // A desktop has no account: the logout is only acknowledged.
+    ShowToast("Logged out");
   } else if (call == "onHasShortcutInstalled" || call == "isStartupByShortcut") {
     Messages().Post("callBool", call == "onHasShortcutInstalled" && m_shortcutInstalled ? "true" : "false");
   } else if (call == "onInstallShortcut") {

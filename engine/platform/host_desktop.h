@@ -9,7 +9,8 @@
 // - "CustomizeImg" answers with the picture file CustomizeImg<index>.png or
 //   .jpg from the pictures folder, or in the default-image form when there
 //   is none.
-// - Vibration is logged; quit and logout log and ask the app to quit.
+// - Vibration is logged; quit logs and asks the app to quit; logout shows
+//   a toast.
 // - Operate events are sent with TriggerOperate().
 // - Any message may be sent by hand as "method argument" lines from a file
 //   or standard input (DeliverScript, ReadScriptFromStdin).

@@ -117,13 +117,14 @@ TEST_F(DesktopHostCalls, CustomImagesAreFilesByNumberOrTheDefaultForm) {
   EXPECT_TRUE(log.Contains("is not a picture number"));
 }
 
-TEST_F(DesktopHostCalls, AlertsBecomeToastsAndQuitOrLogoutAskToQuit) {
+TEST_F(DesktopHostCalls, AlertsAndLogoutBecomeToastsAndQuitAsksToQuit) {
   DesktopHost host;
   host.Call("ADShowAlert", "Failed to next level!");
-  EXPECT_EQ(host.Toasts(), (std::vector<std::string>{"Failed to next level!"}));
-  EXPECT_TRUE(log.Contains("toast: Failed to next level!"));
-  EXPECT_FALSE(host.QuitRequested());
   host.Call("onLogout", "");
+  EXPECT_EQ(host.Toasts(), (std::vector<std::string>{"Failed to next level!", "Logged out"}));
+  EXPECT_TRUE(log.Contains("toast: Failed to next level!"));
+  EXPECT_FALSE(host.QuitRequested()) << "a logout does not end the program";
+  host.Call("ADShowQuit", "");
   EXPECT_TRUE(host.QuitRequested());
 }
 
