@@ -9,6 +9,8 @@
 #include "game/bridge/client_ide_system.h"
 #include "game/panels/level_panel.h"
 #include "game/progress/brawn_manager.h"
+#include "game/settings/exit_panel.h"
+#include "game/settings/setting_panel.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/host_picture.h"
 #include "game/ui/ui_manager.h"
@@ -73,7 +75,7 @@ void MainPanel::WireButtons() {
   wire(playBtn, [] { engine::Runtime::Current().Scenes().LoadScene("LoadScene"); });
   wire(privacyBtn, [] { AdShow::AdYscl(); });
   wire(moveBtn, [] { AdShow::AdMore(); });
-  wire(settingBtn, open("SettingPanel"));
+  wire(settingBtn, [] { UIManager::Instance().ShowPanel<SettingPanel>(); });
   wire(coinsBtn, open("GetCoinsPanel"));
   wire(brawnBtn, open("BrawnPanel"));
   wire(signBtn, open("SignPanel"));
@@ -81,6 +83,12 @@ void MainPanel::WireButtons() {
   wire(turnBtn, open("TurnPanel"));
   wire(packBtn, open("PackPanel"));
   wire(levelBtn, [] { UIManager::Instance().ShowPanel<LevelPanel>(); });
+}
+
+bool MainPanel::AnswerBackKey() {
+  ExitPanel::Ask();
+  PlayButtonSound();
+  return true;
 }
 
 void MainPanel::ChangeCoins() { coins->text = std::to_string(BrawnManager::Instance().Coins()); }

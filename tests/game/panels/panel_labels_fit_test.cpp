@@ -17,6 +17,9 @@
 #include "game/panels/start_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/panels/win_panel.h"
+#include "game/settings/exit_panel.h"
+#include "game/settings/logout_panel.h"
+#include "game/settings/setting_panel.h"
 #include "game/ui/msg_panel.h"
 #include "game/ui/tips_panel.h"
 #include "game/ui/ui_manager.h"
@@ -34,6 +37,9 @@ class PanelLabelsFitTest : public testsupport::PanelTest, public ::testing::With
     SCOPED_TRACE(UIManager::PanelName<T>());
     T* panel = UIManager::Instance().ShowPanel<T>();
     ASSERT_NE(panel, nullptr);
+    // A channel that shows every optional line and the exit confirmation.
+    while (!receiver->ActionCh.empty())
+      SendChannel(R"({"showExit": true, "showLogout": true, "showMail": true, "mail": "support@example.com"})");
     Frames(40);  // past the entrance
     const auto font = engine::Font::Default();
     ASSERT_TRUE(font);
@@ -62,6 +68,9 @@ TEST_P(PanelLabelsFitTest, EveryLabelStaysInsideItsRectangle) {
   ExpectLabelsFit<LostPanel>();
   ExpectLabelsFit<PausePanel>();
   ExpectLabelsFit<GamePanel>();
+  ExpectLabelsFit<SettingPanel>();
+  ExpectLabelsFit<ExitPanel>();
+  ExpectLabelsFit<LogoutPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelLabelsFitTest, ::testing::Values(Language::Chinese, Language::English));

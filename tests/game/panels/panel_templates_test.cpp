@@ -21,6 +21,9 @@
 #include "game/panels/start_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/panels/win_panel.h"
+#include "game/settings/exit_panel.h"
+#include "game/settings/logout_panel.h"
+#include "game/settings/setting_panel.h"
 #include "game/ui/msg_panel.h"
 #include "game/ui/tips_panel.h"
 #include "game/ui/ui_manager.h"
@@ -55,8 +58,9 @@ class PanelTemplatesTest : public testsupport::PanelTest, public ::testing::With
     T* panel = UIManager::Instance().ShowPanel<T>();
     ASSERT_NE(panel, nullptr);
     // Every panel asks for the channel information when it is made; the
-    // native layer answers one request per message.
-    const std::string channel = R"({"safeSize": )" + std::to_string(std::get<1>(GetParam())) + "}";
+    // native layer answers one request per message. The exit confirmation
+    // shows only on a channel that has it.
+    const std::string channel = R"({"showExit": true, "safeSize": )" + std::to_string(std::get<1>(GetParam())) + "}";
     while (!receiver->ActionCh.empty()) SendChannel(channel);
     Frames(40);  // past the entrance
     for (const engine::LogLine& line : log.Lines())
@@ -95,6 +99,9 @@ TEST_P(PanelTemplatesTest, EveryPanelLoadsAndItsButtonsAreOnScreenAndApart) {
   ExpectLoadsAndFits<LostPanel>();
   ExpectLoadsAndFits<PausePanel>();
   ExpectLoadsAndFits<GamePanel>();
+  ExpectLoadsAndFits<SettingPanel>();
+  ExpectLoadsAndFits<ExitPanel>();
+  ExpectLoadsAndFits<LogoutPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, PanelTemplatesTest,
