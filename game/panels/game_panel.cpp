@@ -14,11 +14,19 @@ void GamePanel::Describe(engine::TypeBuilder<GamePanel>& t) {
 }
 
 void GamePanel::Init() {
-  pauseBtn->onDown.Subscribe([] {
-    UIManager::Instance().ShowPanel<PausePanel>();
-    PlayButtonSound();
-  });
+  pauseBtn->onDown.Subscribe([this] { Pause(); });
   ChangeLevel();
+}
+
+void GamePanel::Pause() {
+  UIManager::Instance().ShowPanel<PausePanel>();
+  PlayButtonSound();
+}
+
+bool GamePanel::AnswerBackKey() {
+  if (!pauseBtn || !pauseBtn->Owner().ActiveInHierarchy() || !pauseBtn->IsInteractable()) return false;
+  Pause();
+  return true;
 }
 
 void GamePanel::ChangeLevel() {

@@ -15,6 +15,10 @@ class GamePanel : public BasePanel {
   void HidePanel(std::function<void()> cellBack) override;
   // Rewrites the level label from the level being played.
   void ChangeLevel();
+  // What the pause button does the moment it is pressed.
+  void Pause();
+  // A running level pauses, as with the pause button.
+  bool AnswerBackKey() override;
 
   static void Describe(engine::TypeBuilder<GamePanel>& t);
 };

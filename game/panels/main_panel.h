@@ -43,6 +43,9 @@ class MainPanel : public BasePanel {
   void ChangeBrawn();
   void ChangePlayLevel();
   void GetBrawn();
+  // With nothing on top of the home screen: the exit confirmation, as the
+  // settings panel's exit button opens it.
+  bool AnswerBackKey() override;
 
   static void Describe(engine::TypeBuilder<MainPanel>& t);
 

@@ -40,6 +40,10 @@ class BasePanel : public engine::Component {
   virtual void Init() = 0;
   virtual void ShowPanel();
   virtual void HidePanel(std::function<void()> cellBack);
+  // The device's back key while this panel is the top one and no panel up
+  // has a back button to press (game/ui/back_key.h): false when the panel
+  // lets the key pass, as most do.
+  virtual bool AnswerBackKey() { return false; }
 
   void PanelFadeIn();
   void PanelFadeOut();
