@@ -11,6 +11,7 @@
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
+#include "game/settings/setting_panel.h"
 #include "game/ui/msg_panel.h"
 #include "game/ui/tips_panel.h"
 #include "game/ui/ui_manager.h"
@@ -104,6 +105,25 @@ bool OpenTips(engine::Runtime& runtime, std::string& problem) {
   return true;
 }
 
+bool OpenSettings(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenHome(runtime, problem)) return false;
+  MainPanel* home = LivePanel<MainPanel>();
+  return home ? Tap(runtime, home->settingBtn, problem) : Fail(problem, "no home panel");
+}
+
+// The desktop host's channel brings the exit confirmation and the logout.
+bool OpenExit(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenSettings(runtime, problem)) return false;
+  SettingPanel* settings = LivePanel<SettingPanel>();
+  return settings ? Tap(runtime, settings->exitBtn, problem) : Fail(problem, "no settings panel");
+}
+
+bool OpenLogout(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenSettings(runtime, problem)) return false;
+  SettingPanel* settings = LivePanel<SettingPanel>();
+  return settings ? Tap(runtime, settings->logoutBtn, problem) : Fail(problem, "no settings panel");
+}
+
 bool OpenLoading(engine::Runtime& runtime, std::string& problem) {
   if (!OpenHome(runtime, problem)) return false;
   MainPanel* home = LivePanel<MainPanel>();
@@ -170,6 +190,9 @@ const std::vector<GalleryScreen>& GalleryScreens() {
       {"pause", OpenPause},
       {"message", OpenMessage},
       {"tips", OpenTips},
+      {"settings", OpenSettings},
+      {"exit", OpenExit},
+      {"logout", OpenLogout},
   };
   return screens;
 }
