@@ -189,13 +189,13 @@ enum class ExitButton { kReplay, kHome };
 
 // One of the three panels: shows it and gives one of its buttons, or tells
 // whether it is still registered.
-struct ExitPanel {
+struct ResultPanelExits {
   engine::ui::Button& (*show)(ExitButton);
   bool (*shown)();
 };
 
 template <typename T>
-ExitPanel Of() {
+ResultPanelExits Of() {
   return {[](ExitButton button) -> engine::ui::Button& {
             T* panel = UIManager::Instance().ShowPanel<T>();
             return *(button == ExitButton::kReplay ? panel->restartBtn : panel->homeBtn);
@@ -205,7 +205,7 @@ ExitPanel Of() {
 
 struct RunExitCase {
   const char* name;
-  ExitPanel panel;
+  ResultPanelExits panel;
   ExitButton button;
   int brawns, brawnsAfter;
   const char* sceneAfter;  // nullptr: the panel stays and no scene loads
