@@ -96,6 +96,13 @@ bool OpenUnlock(engine::Runtime& runtime, std::string& problem) {
   return levels ? Tap(runtime, levels->unlockBtn, problem) : Fail(problem, "no level select");
 }
 
+// A fresh install's sign-in: day 1 to sign, the other six to make up.
+bool OpenSign(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenHome(runtime, problem)) return false;
+  MainPanel* home = LivePanel<MainPanel>();
+  return home ? Tap(runtime, home->signBtn, problem) : Fail(problem, "no home panel");
+}
+
 bool OpenTips(engine::Runtime& runtime, std::string& problem) {
   if (!OpenHome(runtime, problem)) return false;
   auto* tips = UIManager::Instance().ShowPanel<TipsPanel>();
@@ -170,6 +177,7 @@ const std::vector<GalleryScreen>& GalleryScreens() {
       {"pause", OpenPause},
       {"message", OpenMessage},
       {"tips", OpenTips},
+      {"sign", OpenSign},
   };
   return screens;
 }

@@ -9,6 +9,7 @@
 #include "game/bridge/client_ide_system.h"
 #include "game/panels/level_panel.h"
 #include "game/progress/brawn_manager.h"
+#include "game/signin/sign_panel.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/host_picture.h"
 #include "game/ui/ui_manager.h"
@@ -76,7 +77,7 @@ void MainPanel::WireButtons() {
   wire(settingBtn, open("SettingPanel"));
   wire(coinsBtn, open("GetCoinsPanel"));
   wire(brawnBtn, open("BrawnPanel"));
-  wire(signBtn, open("SignPanel"));
+  wire(signBtn, [] { UIManager::Instance().ShowPanel<SignPanel>(); });
   wire(shopBtn, open("SkinShopPanel"));
   wire(turnBtn, open("TurnPanel"));
   wire(packBtn, open("PackPanel"));

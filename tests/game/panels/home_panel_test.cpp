@@ -6,6 +6,7 @@
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/progress/brawn_manager.h"
+#include "game/signin/sign_panel.h"
 #include "tests/support/ui_flow_fixture.h"
 
 namespace {
@@ -111,6 +112,13 @@ TEST_F(HomePanelTest, PlayStartsTheCurrentLevelWithoutSpendingABrawn) {
 TEST_F(HomePanelTest, PlayNamesTheLevelItStarts) {
   Progress().tempLevelId = 7;
   EXPECT_EQ(Home().playLevel->text, "LEVEL 7");
+}
+
+TEST_F(HomePanelTest, TheSignInButtonOpensTheSignInPanel) {
+  MainPanel& home = Home();
+  Tap(*home.signBtn);
+  EXPECT_NE(Panel<SignPanel>(), nullptr);
+  EXPECT_FALSE(log.Contains("no panel template UI/SignPanel"));
 }
 
 TEST_F(HomePanelTest, AButtonWhosePanelIsNotBuiltYetIsReportedAndTheHomeStays) {

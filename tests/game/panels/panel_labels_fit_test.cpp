@@ -17,6 +17,7 @@
 #include "game/panels/start_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/panels/win_panel.h"
+#include "game/signin/sign_panel.h"
 #include "game/ui/msg_panel.h"
 #include "game/ui/tips_panel.h"
 #include "game/ui/ui_manager.h"
@@ -62,6 +63,7 @@ TEST_P(PanelLabelsFitTest, EveryLabelStaysInsideItsRectangle) {
   ExpectLabelsFit<LostPanel>();
   ExpectLabelsFit<PausePanel>();
   ExpectLabelsFit<GamePanel>();
+  ExpectLabelsFit<SignPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelLabelsFitTest, ::testing::Values(Language::Chinese, Language::English));

@@ -21,6 +21,7 @@
 #include "game/panels/start_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/panels/win_panel.h"
+#include "game/signin/sign_panel.h"
 #include "game/ui/msg_panel.h"
 #include "game/ui/tips_panel.h"
 #include "game/ui/ui_manager.h"
@@ -95,6 +96,7 @@ TEST_P(PanelTemplatesTest, EveryPanelLoadsAndItsButtonsAreOnScreenAndApart) {
   ExpectLoadsAndFits<LostPanel>();
   ExpectLoadsAndFits<PausePanel>();
   ExpectLoadsAndFits<GamePanel>();
+  ExpectLoadsAndFits<SignPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, PanelTemplatesTest,
