@@ -33,7 +33,10 @@ void ShowDayControl(engine::SceneObject& day, bool makeUp, bool sign, bool signe
 
 void SignPanel::Describe(engine::TypeBuilder<SignPanel>& t) {
   DescribeBase(t);
-  t.Field("closeBtn", &SignPanel::closeBtn).Field("checkInButtons", &SignPanel::checkInButtons);
+  t.Field("closeBtn", &SignPanel::closeBtn)
+      .Field("checkInButtons", &SignPanel::checkInButtons)
+      .Operation("Sign", &SignPanel::Sign)
+      .Operation("BuSign", &SignPanel::BuSign);
 }
 
 void SignPanel::Init() {

@@ -8,8 +8,8 @@ children in the same order, because the panel switches them by position:
     0 Title    "第N天" / "DAY N"
     1 Coin     the coin picture
     2 Amount   the day's coins
-    3 MakeUp   the make-up button
-    4 Sign     the current day's look and its sign button
+    3 MakeUp   the make-up button: calls SignPanel.BuSign(N)
+    4 Sign     the current day's look and its sign button: calls SignPanel.Sign(N)
     5 Signed   the signed look: a fading shade, a green tick, "已签到" / "SIGNED"
 
 The template starts every day in the make-up look; the panel shows each
@@ -108,8 +108,15 @@ def label(chinese, english, size, color="#FFFFFF", place=None):
     return node("Label", [place or fill(), text(english, size, color), localised(chinese, english)])
 
 
-def button(name, size, pos, color, children):
-    return node(name, [rect(size, pos), image("UI/Art/button", color, sliced=True, raycast=True), {"type": "Button"}], children)
+def button(name, size, pos, color, children, calls=None):
+    clicks = {"type": "Button"}
+    if calls:
+        clicks["onClickCalls"] = calls
+    return node(name, [rect(size, pos), image("UI/Art/button", color, sliced=True, raycast=True), clicks], children)
+
+
+def call(operation, day):
+    return [{"object": "#panel", "component": "SignPanel", "operation": operation, "argument": day}]
 
 
 def day_card(day, size, pos, big):
@@ -136,13 +143,14 @@ def day_card(day, size, pos, big):
             node("Icon", [rect((52, 52), (icon_x - control_pos[0], 4)), image("UI/Icons/video", aspect=True)]),
             label("补签", "MAKE UP", 36, place=label_place),
         ],
+        call("BuSign", day),
     )
     sign = node(
         "Sign",
         [fill()],
         [
             node("Today", [fill(), image("UI/Art/card", ORANGE + "2E", sliced=True)]),
-            button("Button", control_size, control_pos, ORANGE, [label("签到", "SIGN", 44)]),
+            button("Button", control_size, control_pos, ORANGE, [label("签到", "SIGN", 44)], call("Sign", day)),
         ],
         active=False,
     )
@@ -234,6 +242,7 @@ def panel():
                 "rectTransform": "#panel",
                 "IsPortrait": True,
                 "formTransForm": "Form",
+                "backButton": "Form/Close",
                 "closeBtn": "Form/Close",
                 "checkInButtons": [f"Form/Days/Day{day}" for day in range(1, 8)],
             },
