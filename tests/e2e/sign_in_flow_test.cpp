@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int64_t kDay = 24 * 60 * 60;
+constexpr int64_t kFlowDay = 24 * 60 * 60;
 
 class SignInFlowTest : public testsupport::FlowTest {
  protected:
@@ -60,7 +60,7 @@ TEST_F(SignInFlowTest, TwoDaysInARowThenAMissedDayMadeUpByVideo) {
   EXPECT_TRUE(Card(*sign, 1).Child(5)->ActiveSelf()) << "day 1 shows signed";
   CloseSignIn(*sign);
 
-  Advance(kDay);
+  Advance(kFlowDay);
   sign = &OpenSignIn(home);
   ASSERT_TRUE(SignButton(*sign, 2).Owner().ActiveInHierarchy());
   Tap(SignButton(*sign, 2));
@@ -69,7 +69,7 @@ TEST_F(SignInFlowTest, TwoDaysInARowThenAMissedDayMadeUpByVideo) {
   CloseSignIn(*sign);
 
   // Day 3 is missed; on day 4 it waits to be made up.
-  Advance(2 * kDay);
+  Advance(2 * kFlowDay);
   sign = &OpenSignIn(home);
   Tap(SignButton(*sign, 4));
   EXPECT_EQ(Claim(), "700");

@@ -133,7 +133,7 @@ def day_card(day, size, pos, big):
         amount_pos, amount_size, amount_font = (0, -32), (width - 30, 64), 54
         control_pos, control_size = (0, -112), (width - 40, 88)
     icon_x = control_pos[0] - control_size[0] / 2 + 40
-    label_place = rect((control_size[0] - 80, control_size[1]), (44, 0))
+    label_place = rect((control_size[0] - 76, control_size[1]), (34, 0))
     make_up = button(
         "MakeUp",
         control_size,
@@ -141,7 +141,7 @@ def day_card(day, size, pos, big):
         BLUE,
         [
             node("Icon", [rect((52, 52), (icon_x - control_pos[0], 4)), image("UI/Icons/video", aspect=True)]),
-            label("补签", "MAKE UP", 36, place=label_place),
+            label("补签", "MAKE UP", 34, place=label_place),
         ],
         call("BuSign", day),
     )

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int64_t kDay = 24 * 60 * 60;
+constexpr int64_t kSignInDay = 24 * 60 * 60;
 
 // What a second connection to the settings file reads whenever the native
 // layer is told that a common panel opened, as the tips panel tells it when
@@ -146,7 +146,7 @@ TEST_F(SignPanelTest, DaysAreCalendarDaysNotSpansOf24Hours) {
 
 TEST_F(SignPanelTest, AMissedDayStaysToMakeUpAndAVideoPaysIt) {
   FirstSignIn();
-  Advance(3 * kDay);
+  Advance(3 * kSignInDay);
   SignPanel& panel = Open();
   EXPECT_EQ(panel.diffDay, 3);
   EXPECT_EQ(Looks(panel),
@@ -170,7 +170,7 @@ TEST_F(SignPanelTest, AMissedDayStaysToMakeUpAndAVideoPaysIt) {
 
 TEST_F(SignPanelTest, AFutureDayCanBeMadeUpAndPaysItsOwnReward) {
   FirstSignIn();
-  Advance(2 * kDay);
+  Advance(2 * kSignInDay);
   Open().BuSign(7);
   AnswerVideo(true);
   EXPECT_EQ(Coins(), 200 + 5000);
@@ -179,7 +179,7 @@ TEST_F(SignPanelTest, AFutureDayCanBeMadeUpAndPaysItsOwnReward) {
 
 TEST_F(SignPanelTest, AVideoNotWatchedToTheEndPaysNothingAndSaysWhy) {
   FirstSignIn();
-  Advance(2 * kDay);
+  Advance(2 * kSignInDay);
   for (const auto& [language, alert] :
        {std::pair{Language::English, "Only by watching the complete video can the endorsement be successful!"},
         {Language::Chinese, "观看完整视频才能补签成功!"}}) {
@@ -200,7 +200,7 @@ TEST_F(SignPanelTest, AVideoNotWatchedToTheEndPaysNothingAndSaysWhy) {
 // (which has no record to sign at index 7) pays nothing.
 TEST_F(SignPanelTest, TenDaysLaterTheCycleIsOverAndAFreeSignPaysNothing) {
   FirstSignIn();
-  Advance(10 * kDay);
+  Advance(10 * kSignInDay);
   SignPanel& panel = Open();
   EXPECT_EQ(panel.diffDay, 7);
   EXPECT_EQ(Looks(panel),
@@ -216,7 +216,7 @@ TEST_F(SignPanelTest, TenDaysLaterTheCycleIsOverAndAFreeSignPaysNothing) {
 
 TEST_F(SignPanelTest, ADeviceDateBeforeTheFirstSignInHasNoCurrentDay) {
   FirstSignIn();
-  Advance(-2 * kDay);
+  Advance(-2 * kSignInDay);
   SignPanel& panel = Open();
   EXPECT_EQ(panel.diffDay, -2);
   EXPECT_EQ(Looks(panel),
@@ -247,12 +247,12 @@ TEST_F(SignPanelTest, AStoredDateThatCannotBeReadCountsFromTodayAndPaysNoDayTwic
     EXPECT_EQ(Coins(), 0);
     Close();
 
-    Advance(kDay);
+    Advance(kSignInDay);
     Open().Sign(2);
     EXPECT_EQ(Coins(), 0) << "day 2 was signed before";
     EXPECT_TRUE(log.Contains("今日已签到"));
     Close();
-    Advance(-kDay);
+    Advance(-kSignInDay);
   }
 }
 
@@ -260,7 +260,7 @@ TEST_F(SignPanelTest, AStoredDateThatCannotBeReadCountsFromTodayAndPaysNoDayTwic
 // its own day, once.
 TEST_F(SignPanelTest, AFreeSignWhileAMakeUpVideoPlaysPaysEachDayOnce) {
   FirstSignIn();
-  Advance(3 * kDay);
+  Advance(3 * kSignInDay);
   SignPanel& panel = Open();
   panel.BuSign(3);
   panel.Sign(4);
@@ -274,7 +274,7 @@ TEST_F(SignPanelTest, AFreeSignWhileAMakeUpVideoPlaysPaysEachDayOnce) {
 
 TEST_F(SignPanelTest, OneAnswerPaysOnceAndASignedDayIsNeverPaidAgain) {
   FirstSignIn();
-  Advance(kDay);
+  Advance(kSignInDay);
   SignPanel& panel = Open();
   panel.BuSign(3);
   panel.BuSign(3);  // asked again before the answer: the second request replaces the first
@@ -309,7 +309,7 @@ TEST_F(SignPanelTest, APanelLeftOpenPastMidnightSignsTheNewDay) {
 
 TEST_F(SignPanelTest, AVideoAnsweredAfterThePanelClosedStillPays) {
   FirstSignIn();
-  Advance(2 * kDay);
+  Advance(2 * kSignInDay);
   Open().BuSign(2);
   Close();
   ASSERT_EQ(Panel<SignPanel>(), nullptr);
@@ -332,7 +332,7 @@ TEST_F(SignPanelTest, AGrantIsOnDiskBeforeItsNoticeShows) {
   EXPECT_EQ(disk.readings.back().dayStates[0], kSignDone);
   ConfirmTips();
 
-  Advance(2 * kDay);
+  Advance(2 * kSignInDay);
   Close();
   Open().BuSign(2);
   disk.Inject("callMsg", "reward");
