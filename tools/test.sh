@@ -12,4 +12,9 @@ cmake --build "$root/build/test"
 
 export_headless_env
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+# The leak checker's scan of thread-local storage crashes now and then at
+# exit once the GL driver is loaded ("Tracer caught signal 11", seen on two
+# cores); without that scan, what the system libraries keep there is
+# suppressed by name.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-use_tls=0:suppressions=$root/tools/lsan.supp}
 ctest --test-dir "$root/build/test" --output-on-failure -j "$(nproc)" "$@"

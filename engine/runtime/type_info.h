@@ -1,7 +1,9 @@
 #pragma once
 // Run-time descriptions of component and data-asset types: a name to create
 // them by, the editor fields that templates and scenes set, and the
-// operations that can be invoked by name.
+// operations that can be invoked by name (delayed invocation takes those
+// without an argument; template data may also call those taking an int,
+// see operation_call.h).
 //
 // A type declares its fields once:
 //
@@ -48,6 +50,7 @@ class TypeInfo {
   std::function<std::unique_ptr<Component>()> createComponent;  // null for data assets
   std::vector<FieldInfo> fields;
   std::map<std::string, std::function<void(void*)>, std::less<>> operations;
+  std::map<std::string, std::function<void(void*, int)>, std::less<>> intOperations;
 
   const FieldInfo* FindField(std::string_view field) const;
 };
@@ -73,6 +76,12 @@ class TypeBuilder {
 
   TypeBuilder& Operation(std::string name, void (T::*method)()) {
     m_info.operations[std::move(name)] = [method](void* target) { (static_cast<T*>(target)->*method)(); };
+    return *this;
+  }
+  TypeBuilder& Operation(std::string name, void (T::*method)(int)) {
+    m_info.intOperations[std::move(name)] = [method](void* target, int argument) {
+      (static_cast<T*>(target)->*method)(argument);
+    };
     return *this;
   }
 

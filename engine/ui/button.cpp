@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/runtime/log.h"
 #include "engine/runtime/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -33,7 +34,10 @@ void Button::OnPointerExit(const PointerEvent& event) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (IsInteractable()) onClick.Raise();
+  if (!IsInteractable()) return;
+  onClick.Raise();
+  for (const OperationCall& call : onClickCalls)
+    if (!call.Run()) LogWarning("ui", "a click call of '" + Owner().Name() + "' lost its component");
 }
 
 void Button::OnDisable() {

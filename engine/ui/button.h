@@ -2,7 +2,9 @@
 // A button: onClick when pressed and released over it, onDown the moment
 // it is pressed. A non-interactable button (or one under a
 // non-interactable group) still catches touches but raises nothing.
-// Events are wired in code; templates set `interactable` and the pressed look.
+// Code subscribes to the events; templates set `interactable`, the pressed
+// look, and `onClickCalls`: operations of components in the same template
+// that each click runs after the code's subscribers (operation_call.h).
 //
 // While a finger holds an interactable button it looks pressed: its face
 // moves by `pressedOffset` (canvas units; down by the lip of the artwork)
@@ -13,10 +15,12 @@
 // slides it out from under the finger (a small or scaled-down button would
 // otherwise lose its press at once).
 #include <optional>
+#include <vector>
 
 #include "engine/runtime/component.h"
 #include "engine/runtime/event.h"
 #include "engine/runtime/math.h"
+#include "engine/runtime/operation_call.h"
 #include "engine/runtime/type_info.h"
 #include "engine/ui/pointer.h"
 
@@ -29,6 +33,7 @@ class Button : public Component, public IPointerHandler {
   Color pressedTint{0.8f, 0.8f, 0.8f, 1.0f};
   Event<> onClick;
   Event<> onDown;
+  std::vector<OperationCall> onClickCalls;
 
   bool IsInteractable() const;
   // True while the button shows its pressed look.
@@ -45,7 +50,8 @@ class Button : public Component, public IPointerHandler {
   static void Describe(TypeBuilder<Button>& t) {
     t.Field("interactable", &Button::interactable)
         .Field("pressedOffset", &Button::pressedOffset)
-        .Field("pressedTint", &Button::pressedTint);
+        .Field("pressedTint", &Button::pressedTint)
+        .Field("onClickCalls", &Button::onClickCalls);
   }
 
  protected:

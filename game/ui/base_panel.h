@@ -14,6 +14,7 @@
 
 #include "engine/runtime/engine.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/bridge/channel_obj.h"
@@ -28,6 +29,9 @@ class BasePanel : public engine::Component {
   std::vector<engine::Ref<engine::SceneObject>> buttons;
   engine::Ref<engine::ui::CanvasGroup> canvasGroup;
   engine::Ref<engine::ui::CanvasGroup> panelCanvasGroup;
+  // The button the device's back key presses while this panel is the top
+  // one (its close or "no" button); none: the key passes it by.
+  engine::Ref<engine::ui::Button> backButton;
   int32_t hight = 0;
   int32_t width = 0;
   std::function<void()> hideCellBack;
@@ -60,7 +64,8 @@ class BasePanel : public engine::Component {
         .template Field<engine::Ref<engine::ui::RectTransform>>("rectTransform", &BasePanel::rectTransform)
         .template Field<engine::Ref<engine::ui::RectTransform>>("formTransForm", &BasePanel::formTransForm)
         .template Field<bool>("IsPortrait", &BasePanel::IsPortrait)
-        .template Field<std::vector<engine::Ref<engine::SceneObject>>>("buttons", &BasePanel::buttons);
+        .template Field<std::vector<engine::Ref<engine::SceneObject>>>("buttons", &BasePanel::buttons)
+        .template Field<engine::Ref<engine::ui::Button>>("backButton", &BasePanel::backButton);
   }
 
  protected:
