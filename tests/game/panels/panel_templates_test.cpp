@@ -18,6 +18,10 @@
 #include "game/panels/lost_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/pause_panel.h"
+#include "game/panels/shop/brawn_panel.h"
+#include "game/panels/shop/get_coins_panel.h"
+#include "game/panels/shop/pack_panel.h"
+#include "game/panels/shop/skin_shop_panel.h"
 #include "game/panels/start_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/panels/win_panel.h"
@@ -96,6 +100,10 @@ TEST_P(PanelTemplatesTest, EveryPanelLoadsAndItsButtonsAreOnScreenAndApart) {
   ExpectLoadsAndFits<LostPanel>();
   ExpectLoadsAndFits<PausePanel>();
   ExpectLoadsAndFits<GamePanel>();
+  ExpectLoadsAndFits<SkinShopPanel>();
+  ExpectLoadsAndFits<GetCoinsPanel>();
+  ExpectLoadsAndFits<BrawnPanel>();
+  ExpectLoadsAndFits<PackPanel>();
   ExpectLoadsAndFits<SignPanel>();
 }
 
