@@ -1,6 +1,7 @@
 #include "game/signin/sign_panel.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "game/bridge/ad_show.h"
@@ -106,6 +107,7 @@ void SignPanel::Sign(int id) {
     engine::LogInfo("sign", "the cycle's seven days are over; nothing to sign for free");
     return;
   }
+  assert(diffDay >= 0 && "a day index before the first day comes only after a first sign-in, refused above");
   if (checkInRecords[diffDay] < kSignDone) {
     checkInRecords[diffDay] = kSignDone;
     engine::LogInfo("sign", "今日签到成功，未签到天数为" + std::to_string(OpenDays()));
