@@ -4,6 +4,7 @@
 #include "app/virtual_frame.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_script.h"
+#include "engine/store/settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/ball.h"
@@ -11,6 +12,7 @@
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
+#include "game/panels/shop/skin_shop_panel.h"
 #include "game/settings/setting_panel.h"
 #include "game/ui/msg_panel.h"
 #include "game/ui/tips_panel.h"
@@ -97,6 +99,13 @@ bool OpenUnlock(engine::Runtime& runtime, std::string& problem) {
   return levels ? Tap(runtime, levels->unlockBtn, problem) : Fail(problem, "no level select");
 }
 
+// A fresh install's sign-in: day 1 to sign, the other six to make up.
+bool OpenSign(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenHome(runtime, problem)) return false;
+  MainPanel* home = LivePanel<MainPanel>();
+  return home ? Tap(runtime, home->signBtn, problem) : Fail(problem, "no home panel");
+}
+
 bool OpenTips(engine::Runtime& runtime, std::string& problem) {
   if (!OpenHome(runtime, problem)) return false;
   auto* tips = UIManager::Instance().ShowPanel<TipsPanel>();
@@ -105,10 +114,44 @@ bool OpenTips(engine::Runtime& runtime, std::string& problem) {
   return true;
 }
 
-bool OpenSettings(engine::Runtime& runtime, std::string& problem) {
+// A home panel button that opens a panel of the shop.
+template <typename Button>
+bool OpenFromHome(engine::Runtime& runtime, std::string& problem, Button MainPanel::*button) {
   if (!OpenHome(runtime, problem)) return false;
   MainPanel* home = LivePanel<MainPanel>();
-  return home ? Tap(runtime, home->settingBtn, problem) : Fail(problem, "no home panel");
+  return home ? Tap(runtime, home->*button, problem) : Fail(problem, "no home panel");
+}
+
+bool OpenSkinShop(engine::Runtime& runtime, std::string& problem) {
+  return OpenFromHome(runtime, problem, &MainPanel::shopBtn);
+}
+
+// The shop as a player sees it after a purchase: a skin to use beside the
+// one in use and those for sale.
+bool OpenSkinShopAfterABuy(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenSkinShop(runtime, problem)) return false;
+  SkinShopPanel* shop = LivePanel<SkinShopPanel>();
+  if (!shop || shop->skinItems.size() < 2) return Fail(problem, "no skin shop with its cards");
+  if (!RunUntilPanelsRest(runtime, kPanelRestFrames)) return Fail(problem, "the skin shop never came to rest");
+  engine::Settings().SetInt(shop->SaveSkinName + "1", SkinItem::kOwned);
+  shop->RefItem();
+  return true;
+}
+
+bool OpenGetCoins(engine::Runtime& runtime, std::string& problem) {
+  return OpenFromHome(runtime, problem, &MainPanel::coinsBtn);
+}
+
+bool OpenBrawn(engine::Runtime& runtime, std::string& problem) {
+  return OpenFromHome(runtime, problem, &MainPanel::brawnBtn);
+}
+
+bool OpenPack(engine::Runtime& runtime, std::string& problem) {
+  return OpenFromHome(runtime, problem, &MainPanel::packBtn);
+}
+
+bool OpenSettings(engine::Runtime& runtime, std::string& problem) {
+  return OpenFromHome(runtime, problem, &MainPanel::settingBtn);
 }
 
 // The desktop host's channel brings the exit confirmation and the logout.
@@ -190,6 +233,11 @@ const std::vector<GalleryScreen>& GalleryScreens() {
       {"pause", OpenPause},
       {"message", OpenMessage},
       {"tips", OpenTips},
+      {"skin_shop", OpenSkinShopAfterABuy},
+      {"get_coins", OpenGetCoins},
+      {"brawn", OpenBrawn},
+      {"pack", OpenPack},
+      {"sign", OpenSign},
       {"settings", OpenSettings},
       {"exit", OpenExit},
       {"logout", OpenLogout},

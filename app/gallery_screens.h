@@ -19,7 +19,8 @@ struct GalleryScreen {
 };
 
 // start, loading, home, level_select, unlock, in_game, win, lost, pause,
-// message, tips, settings, exit, logout.
+// message, tips, skin_shop, get_coins, brawn, pack, sign, settings, exit,
+// logout.
 const std::vector<GalleryScreen>& GalleryScreens();
 // Null when no screen has that name.
 const GalleryScreen* FindGalleryScreen(std::string_view name);

@@ -114,4 +114,19 @@ std::optional<LocalDateTime> ParseLocalDateTime(std::string_view text) {
   return when;
 }
 
+std::string FormatLocalDate(const LocalDateTime& when) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", when.year, when.month, when.day);
+  return text;
+}
+
+std::optional<LocalDateTime> ParseLocalDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto year = ReadDigits(text, 0, 4), month = ReadDigits(text, 5, 2), day = ReadDigits(text, 8, 2);
+  if (!year || !month || !day) return std::nullopt;
+  const LocalDateTime when{*year, *month, *day, 0, 0, 0};
+  if (!IsValid(when)) return std::nullopt;
+  return when;
+}
+
 }  // namespace engine

@@ -51,4 +51,10 @@ int64_t DaysBetween(const LocalDateTime& from, const LocalDateTime& to);
 std::string FormatLocalDateTime(const LocalDateTime& when);
 std::optional<LocalDateTime> ParseLocalDateTime(std::string_view text);
 
+// Date-only text "YYYY-MM-DD" (ISO 8601), the same in every language and
+// region; the time of day is not written. ParseLocalDate reads exactly that
+// form back, at midnight, and rejects anything else as ParseLocalDateTime does.
+std::string FormatLocalDate(const LocalDateTime& when);
+std::optional<LocalDateTime> ParseLocalDate(std::string_view text);
+
 }  // namespace engine

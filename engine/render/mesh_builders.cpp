@@ -210,6 +210,51 @@ Mesh BuildSphere(int rings, int segments) {
   return mesh;
 }
 
+namespace {
+
+Vec3 SpherePoint(int ring, int seg, int rings, int segments) {
+  const float polar = kPi * static_cast<float>(ring) / static_cast<float>(rings);
+  const Vec3 around = Direction(360.0f * static_cast<float>(seg) / static_cast<float>(segments));
+  return around * std::sin(polar) + Vec3(0, std::cos(polar), 0);  // unit length
+}
+
+Vec3 CellAccent(const SpherePaint& paint, int ring, int seg, int rings, int segments) {
+  const float polar = kPi * (static_cast<float>(ring) + 0.5f) / static_cast<float>(rings);
+  const float azimuth = 360.0f * (static_cast<float>(seg) + 0.5f) / static_cast<float>(segments);
+  const Vec3 centre = Direction(azimuth) * std::sin(polar) + Vec3(0, std::cos(polar), 0);
+  Vec3 accent(0.0f);
+  const float height = centre.y * 0.5f;
+  for (const SpherePaint::Band& band : paint.bands)
+    if (height >= band.low && height < band.high) accent = band.accent;
+  for (const SpherePaint::Spot& spot : paint.spots) {
+    const float cosine = glm::dot(centre, glm::normalize(spot.direction));
+    if (cosine >= std::cos(glm::radians(spot.radius))) accent = spot.accent;
+  }
+  return accent;
+}
+
+}  // namespace
+
+Mesh BuildPaintedSphere(const SpherePaint& paint, int rings, int segments) {
+  assert(rings >= 2 && segments >= 3 && "a sphere needs at least two rings and three segments");
+  Mesh mesh;
+  for (int ring = 0; ring < rings; ++ring) {
+    for (int seg = 0; seg < segments; ++seg) {
+      const auto corner = [&](int r, int s) {
+        const Vec3 normal = SpherePoint(r, s, rings, segments);
+        return AddVertex(mesh, normal * 0.5f, normal);
+      };
+      const uint32_t a = corner(ring, seg), b = corner(ring, seg + 1);
+      const uint32_t c = corner(ring + 1, seg), d = corner(ring + 1, seg + 1);
+      // The cells touching a pole collapse to one triangle each.
+      if (ring != 0) AddTriangle(mesh, a, b, c);
+      if (ring != rings - 1) AddTriangle(mesh, b, d, c);
+      mesh.accents.resize(mesh.positions.size(), CellAccent(paint, ring, seg, rings, segments));
+    }
+  }
+  return mesh;
+}
+
 Mesh BuildQuad() {
   Mesh mesh;
   const Vec3 towardsCamera(0, 0, -1);

@@ -54,6 +54,30 @@ Mesh BuildAnnularSector(const AnnularSectorDef& def);
 Mesh BuildCylinder(int segments = 32);
 // Radius 0.5 (diameter 1), smooth normals.
 Mesh BuildSphere(int rings = 16, int segments = 24);
+
+// How a sphere is painted through its material's accent colours: each cell
+// of its grid (one ring of latitude by one segment of longitude) takes one
+// weight, chosen by where the cell's centre lies: bands of latitude first,
+// spots over them. A material that leaves an accent unset shows the main
+// colour there, so one painted mesh serves plain and patterned looks alike.
+struct SpherePaint {
+  struct Band {
+    float low = 0.0f;  // heights on the unit-diameter sphere, -0.5 (bottom) to 0.5 (top)
+    float high = 0.0f;
+    Vec3 accent{0.0f};
+  };
+  struct Spot {
+    Vec3 direction{0.0f, 1.0f, 0.0f};  // from the centre; need not be unit length
+    float radius = 10.0f;              // degrees around the direction
+    Vec3 accent{0.0f};
+  };
+  std::vector<Band> bands;
+  std::vector<Spot> spots;
+};
+
+// BuildSphere's shape with the paint's weights; every cell has vertices of
+// its own, so its colour stops sharply at the cell's edge.
+Mesh BuildPaintedSphere(const SpherePaint& paint, int rings = 32, int segments = 48);
 // 1 x 1 in the XY plane, facing -Z (towards a camera that looks along +Z).
 Mesh BuildQuad();
 // 1 x 1 x 1.

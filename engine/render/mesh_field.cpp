@@ -43,6 +43,44 @@ bool ReadSector(const nlohmann::json& v, MeshRef& out, LoadContext& context) {
   return true;
 }
 
+bool ReadPaintedSphere(const nlohmann::json& v, MeshRef& out, LoadContext& context) {
+  SpherePaint paint;
+  int rings = 32, segments = 48;
+  bool ok = true;
+  const auto read = [&](const nlohmann::json& from, const char* key, auto& field) {
+    if (from.contains(key)) ok = FieldCodec<std::decay_t<decltype(field)>>::Read(from[key], field, context) && ok;
+  };
+  read(v, "rings", rings);
+  read(v, "segments", segments);
+  for (const char* list : {"bands", "spots"})
+    if (v.contains(list) && !v[list].is_array()) ok = false;
+  for (const nlohmann::json& b : v.value("bands", nlohmann::json::array())) {
+    SpherePaint::Band& band = paint.bands.emplace_back();
+    read(b, "low", band.low);
+    read(b, "high", band.high);
+    read(b, "accent", band.accent);
+  }
+  for (const nlohmann::json& s : v.value("spots", nlohmann::json::array())) {
+    SpherePaint::Spot& spot = paint.spots.emplace_back();
+    read(s, "direction", spot.direction);
+    read(s, "radius", spot.radius);
+    read(s, "accent", spot.accent);
+  }
+  const auto unitWeights = [](const Vec3& w) {
+    return w.x >= 0.0f && w.y >= 0.0f && w.z >= 0.0f && w.x + w.y + w.z <= 1.0f + 1e-6f;
+  };
+  bool valid = rings >= 2 && segments >= 3;
+  for (const SpherePaint::Band& band : paint.bands) valid = valid && unitWeights(band.accent);
+  for (const SpherePaint::Spot& spot : paint.spots)
+    valid = valid && unitWeights(spot.accent) && glm::length(spot.direction) > 0.0f;
+  if (!ok || !valid) {
+    context.Report("painted sphere " + v.dump() + " is not a valid shape");
+    return false;
+  }
+  out = std::make_shared<const Mesh>(BuildPaintedSphere(paint, rings, segments));
+  return true;
+}
+
 }  // namespace
 
 bool FieldCodec<MeshRef>::Read(const nlohmann::json& v, MeshRef& out, LoadContext& context) {
@@ -51,9 +89,12 @@ bool FieldCodec<MeshRef>::Read(const nlohmann::json& v, MeshRef& out, LoadContex
     return true;
   }
   if (v.is_object() && v.value("shape", "") == "AnnularSector") return ReadSector(v, out, context);
+  if (v.is_object() && v.value("shape", "") == "PaintedSphere") return ReadPaintedSphere(v, out, context);
   const std::string shape = v.is_string() ? v.get<std::string>() : v.is_object() ? v.value("shape", "") : "";
   out = SharedPrimitive(shape);
-  if (!out) context.Report("unknown mesh " + v.dump() + " (expected Sphere, Cylinder, Quad, Box or AnnularSector)");
+  if (!out)
+    context.Report("unknown mesh " + v.dump() +
+                   " (expected Sphere, Cylinder, Quad, Box, AnnularSector or PaintedSphere)");
   return out != nullptr;
 }
 

@@ -8,9 +8,14 @@
 #include "game/bridge/callbacks.h"
 #include "game/bridge/client_ide_system.h"
 #include "game/panels/level_panel.h"
+#include "game/panels/shop/brawn_panel.h"
+#include "game/panels/shop/get_coins_panel.h"
+#include "game/panels/shop/pack_panel.h"
+#include "game/panels/shop/skin_shop_panel.h"
 #include "game/progress/brawn_manager.h"
 #include "game/settings/exit_panel.h"
 #include "game/settings/setting_panel.h"
+#include "game/signin/sign_panel.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/host_picture.h"
 #include "game/ui/ui_manager.h"
@@ -69,19 +74,20 @@ void MainPanel::WireButtons() {
       PlayButtonSound();
     });
   };
-  // The panels behind these buttons come with the shop and reward features;
-  // until their templates exist the tap is reported and nothing else happens.
+  // The panels behind these buttons come with the sign-in, wheel and
+  // settings features; until their templates exist the tap is reported and
+  // nothing else happens.
   const auto open = [](const char* panel) { return [panel] { UIManager::Instance().ShowPanelNamed(panel); }; };
   wire(playBtn, [] { engine::Runtime::Current().Scenes().LoadScene("LoadScene"); });
   wire(privacyBtn, [] { AdShow::AdYscl(); });
   wire(moveBtn, [] { AdShow::AdMore(); });
   wire(settingBtn, [] { UIManager::Instance().ShowPanel<SettingPanel>(); });
-  wire(coinsBtn, open("GetCoinsPanel"));
-  wire(brawnBtn, open("BrawnPanel"));
-  wire(signBtn, open("SignPanel"));
-  wire(shopBtn, open("SkinShopPanel"));
+  wire(coinsBtn, [] { UIManager::Instance().ShowPanel<GetCoinsPanel>(); });
+  wire(brawnBtn, [] { UIManager::Instance().ShowPanel<BrawnPanel>(); });
+  wire(signBtn, [] { UIManager::Instance().ShowPanel<SignPanel>(); });
+  wire(shopBtn, [] { UIManager::Instance().ShowPanel<SkinShopPanel>(); });
   wire(turnBtn, open("TurnPanel"));
-  wire(packBtn, open("PackPanel"));
+  wire(packBtn, [] { UIManager::Instance().ShowPanel<PackPanel>(); });
   wire(levelBtn, [] { UIManager::Instance().ShowPanel<LevelPanel>(); });
 }
 

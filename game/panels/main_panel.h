@@ -12,8 +12,9 @@
 #include "engine/ui/text.h"
 #include "game/bridge/channel_obj.h"
 #include "game/ui/base_panel.h"
+#include "game/ui/home_counters.h"
 
-class MainPanel : public BasePanel {
+class MainPanel : public BasePanel, public HomeCounters {
  public:
   engine::Ref<engine::ui::Text> coins;
   engine::Ref<engine::ui::Text> brawns;
@@ -39,8 +40,8 @@ class MainPanel : public BasePanel {
   void Init() override;
   void ShowPanel() override;
   void HidePanel(std::function<void()> cellBack) override;
-  void ChangeCoins();
-  void ChangeBrawn();
+  void ChangeCoins() override;
+  void ChangeBrawn() override;
   void ChangePlayLevel();
   void GetBrawn();
   // With nothing on top of the home screen: the exit confirmation, as the

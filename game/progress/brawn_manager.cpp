@@ -28,7 +28,15 @@ std::string NowStamp() { return engine::FormatLocalDateTime(engine::LocalNow());
 void BrawnManager::StoreInt(std::string_view key, int& field, int value) {
   field = value;
   engine::Settings().SetInt(key, value);
-  FlushSettings();
+  Flush();
+}
+
+void BrawnManager::Flush() {
+  if (batchDepth == 0) FlushSettings();
+}
+
+BrawnManager::Batch::~Batch() {
+  if (--m_manager.batchDepth == 0) FlushSettings();
 }
 
 // ---- Coins
@@ -66,7 +74,7 @@ std::string BrawnManager::GetBrawnsTime() {
 void BrawnManager::SetGetBrawnsTime(const std::string& value) {
   getBrawnsTime = value;
   engine::Settings().SetString(BrawnsTimePPName, value);
-  FlushSettings();
+  Flush();
 }
 
 BrawnRefillCheck BrawnManager::CheckBrawnRefill() {
@@ -104,7 +112,7 @@ float BrawnManager::MusicValue() {
 void BrawnManager::SetMusicValue(float value) {
   musicValue = value;
   engine::Settings().SetFloat(MusicPPName, value);
-  FlushSettings();
+  Flush();
 }
 
 float BrawnManager::SoundValue() {
@@ -115,7 +123,7 @@ float BrawnManager::SoundValue() {
 void BrawnManager::SetSoundValue(float value) {
   soundValue = value;
   engine::Settings().SetFloat(SoundPPName, value);
-  FlushSettings();
+  Flush();
 }
 
 void BrawnManager::ChangeMusicValue(int delta) { SetMusicValue(MusicValue() + static_cast<float>(delta)); }

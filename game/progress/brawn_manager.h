@@ -4,7 +4,8 @@
 // level, the starter-pack state, the music and sound values, and the level
 // the next run plays.
 //
-// Every change is written to the settings store and flushed at once.
+// Every change is written to the settings store and flushed at once (or at
+// the end of the Batch it belongs to).
 // Coins, brawns, levels and the stamp are read lazily: the getter returns the
 // cached field unless it holds its not-loaded mark (coins 0, brawns -1,
 // levels 1, stamp empty), in which case it reads the store again. A mark that
@@ -73,6 +74,21 @@ class BrawnManager : public engine::RunSingleton<BrawnManager> {
   void GetPack();
   bool IsGetPack();
 
+  // Changes that must reach the store together (a purchase and what it
+  // costs, a reward of several kinds): while a Batch lives the setters write
+  // without flushing, and its end flushes everything pending in one
+  // transaction, so a kill leaves all of the changes or none.
+  class Batch {
+   public:
+    Batch() : m_manager(Instance()) { ++m_manager.batchDepth; }
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    BrawnManager& m_manager;
+  };
+
   // First launch: full brawns, the refill stamp at now, level 1 unlocked;
   // coins stay 0. Called by the home panel when its first-run marker is
   // unset; the marker itself is the home panel's to set.
@@ -86,6 +102,9 @@ class BrawnManager : public engine::RunSingleton<BrawnManager> {
   BrawnManager() = default;
 
   void StoreInt(std::string_view key, int& field, int value);
+  void Flush();  // unless a Batch holds it back
+
+  int batchDepth = 0;
 
   int coins = 0;
   int brawns = -1;

@@ -29,6 +29,12 @@ class UIManager : public engine::RunSingleton<UIManager> {
   T* GetPanel();
   template <typename T>
   void HidePanel();
+  // The live panel of type T, or null; unlike GetPanel it never makes one
+  // (for replies that may arrive after the panel that asked was closed).
+  template <typename T>
+  T* FindPanel() {
+    return dynamic_cast<T*>(Registered(PanelName<T>()));
+  }
   // Shows a panel by its class name, for the panels whose classes the shell
   // does not have yet: a missing template is reported and gives null.
   BasePanel* ShowPanelNamed(std::string_view name) { return ShowPanel(std::string(name), &IsAnyPanel); }

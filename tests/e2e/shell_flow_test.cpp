@@ -11,9 +11,14 @@
 #include "game/panels/main_panel.h"
 #include "game/panels/pause_panel.h"
 #include "game/panels/run_result.h"
+#include "game/panels/shop/get_coins_panel.h"
+#include "game/panels/shop/pack_panel.h"
+#include "game/panels/shop/skin_shop_panel.h"
 #include "game/panels/win_panel.h"
 #include "game/progress/brawn_manager.h"
+#include "game/scenes/game_scene.h"
 #include "game/ui/msg_panel.h"
+#include "game/ui/tips_panel.h"
 #include "tests/support/ui_flow_fixture.h"
 #include "tools/autoplayer/autoplayer.h"
 
@@ -136,6 +141,67 @@ TEST_F(ShellFlowTest, PauseFreezesTheGameAndResumeLetsItRun) {
   Frames(60);
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_NE(runtime.FindObjectOfType<Velt::Core::Ball>()->GetTransform().Position(), frozen);
+}
+
+TEST_F(ShellFlowTest, CoinsFromAVideoBuyASkinThatTheBallWearsInTheNextLevel) {
+  MainPanel& home = StartFromScratch();
+  Tap(*home.coinsBtn);
+  Frames(40);
+  ASSERT_NE(Panel<GetCoinsPanel>(), nullptr);
+  Tap(*Panel<GetCoinsPanel>()->freeBtn);
+  EXPECT_EQ(host.ParametersOf("TestADShowVideo").back(), "Coins");
+  AnswerVideo(true);
+  EXPECT_EQ(home.coins->text, "2000");
+  RunFor(1.0f);
+  EXPECT_EQ(Panel<GetCoinsPanel>(), nullptr);
+
+  Tap(*home.shopBtn);
+  Frames(40);
+  SkinShopPanel* shop = Panel<SkinShopPanel>();
+  ASSERT_NE(shop, nullptr);
+  SkinItem& skin = *shop->skinItems.at(4);
+  const int price = skin.price;
+  ASSERT_LE(price, 2000);
+  Tap(*skin.buyBtn);
+  EXPECT_EQ(shop->coins->text, std::to_string(2000 - price));
+  EXPECT_EQ(home.coins->text, std::to_string(2000 - price));
+  Tap(*skin.UseBtn);
+  EXPECT_TRUE(skin.UsedBtn->Owner().ActiveSelf());
+  Tap(*shop->CloseBtn);
+  RunFor(1.0f);
+  EXPECT_EQ(Panel<SkinShopPanel>(), nullptr);
+
+  Tap(*Panel<MainPanel>()->playBtn);
+  LoadIntoLevel(1);
+  GameScene* scene = runtime.FindObjectOfType<GameScene>();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->currentSkin, scene->skins.at(4));
+  EXPECT_EQ(scene->ball->GetSharedMaterial()->color, scene->skins.at(4)->color);
+}
+
+TEST_F(ShellFlowTest, TheStarterPackIsClaimedOnce) {
+  MainPanel& home = StartFromScratch();
+  Tap(*home.packBtn);
+  Frames(40);
+  PackPanel* pack = Panel<PackPanel>();
+  ASSERT_NE(pack, nullptr);
+  Tap(*pack->getPackBtn);
+  AnswerVideo(true);
+  Frames(40);
+  ASSERT_NE(Panel<TipsPanel>(), nullptr);
+  Tap(*Panel<TipsPanel>()->getBtn);
+  EXPECT_EQ(home.coins->text, "2000");
+  EXPECT_EQ(home.brawns->text, "30/10");
+  EXPECT_FALSE(pack->getPackBtn->Owner().ActiveSelf());
+  RunFor(1.0f);
+  Tap(*pack->closeBtn);
+  RunFor(1.0f);
+
+  Tap(*home.packBtn);
+  Frames(40);
+  ASSERT_NE(Panel<PackPanel>(), nullptr);
+  EXPECT_FALSE(Panel<PackPanel>()->getPackBtn->Owner().ActiveSelf()) << "nothing left to claim";
+  EXPECT_EQ(BrawnManager::Instance().Coins(), 2000);
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ fails when a checked-in copy is stale.
 import json
 import math
 import pathlib
+import sys
+
+sys.dont_write_bytecode = True  # the generated-asset check counts every file a generator leaves behind
+from ball_skins import BALL_PAINT, SKINS, skin_colours
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Game"
 
@@ -41,10 +45,7 @@ FRUITS = [
 GLASS_SHELL = "#BFEFFFB3"
 GLASS_CORE = "#5C7C8A"
 GLASS_STREAK = "#FFFFFFF2"
-# Ball skins, indexed by the shop's skin numbers; glossy, with a rim light.
-SKIN_COLOURS = ["#FF4D6D", "#FFFFFF", "#FFD60A", "#00B4D8", "#8338EC", "#06D6A0"]
-SKIN_GLOSS = "#FFFFFFD9"
-SKIN_RIM = "#FFFFFF73"
+# Ball skins, indexed by the shop's skin numbers, are in ball_skins.py.
 
 START = "SSSSSSSSS..S"
 FINISH = "SSSSSSSSSSSS"
@@ -151,8 +152,7 @@ def main():
     material("Danger", GLASS_SHELL, colours={"_Accent1": GLASS_CORE, "_Accent2": GLASS_STREAK, "_Gloss": "#FFFFFFE6"})
     material("Finish", "#FFF8EC", colours={"_Gloss": "#FFFFFF4D"})
     material("Pillar", "#F5EFE6")
-    skins = [material(f"Skin{i}", c, colours={"_Gloss": SKIN_GLOSS, "_Rim": SKIN_RIM})
-             for i, c in enumerate(SKIN_COLOURS)]
+    skins = [material(f"Skin{i}", skin[1], colours=skin_colours(skin)) for i, skin in enumerate(SKINS)]
     material("Splat", "#FFFFFF", shader="Sprite")
     material("Particles", "#FFFFFF", shader="Particle")
     material("PowerFlame", "#FFB347", shader="Particle")
@@ -196,7 +196,7 @@ def main():
     # trail gives way to a wider stream in the ball's colour with a hot core
     # and a glow behind the ball.
     write("Ball", {"name": "Ball", "tag": "Player", "scale": [0.5, 0.5, 0.5], "components": [
-        {"type": "MeshRenderer", "mesh": "Sphere", "material": skins[0]},
+        {"type": "MeshRenderer", "mesh": BALL_PAINT, "material": skins[0]},
         {"type": "SphereCollider", "radius": 0.5},
         {"type": "RigidBody", "mass": 1.0, "freezePositionX": True, "freezePositionZ": True,
          "freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True},

@@ -104,6 +104,29 @@ TEST(WallClock, ParsingRejectsAnythingButTheStampForm) {
   }
 }
 
+TEST(WallClock, DateTextKeepsOnlyTheDateAndReadsBackAtMidnight) {
+  EXPECT_EQ(FormatLocalDate({2024, 5, 7, 23, 59, 58}), "2024-05-07");
+  EXPECT_EQ(FormatLocalDate({1, 1, 1, 0, 0, 0}), "0001-01-01");
+  EXPECT_EQ(ParseLocalDate("2024-02-29"), (LocalDateTime{2024, 2, 29, 0, 0, 0}));
+  EXPECT_EQ(ParseLocalDate("9999-12-31"), (LocalDateTime{9999, 12, 31, 0, 0, 0}));
+  const char* rejected[] = {
+      "",
+      "2023-02-29",           // not a leap year
+      "2024-13-01",           // month 13
+      "2024-05-00",           // day 0
+      "0000-05-17",           // year 0
+      "2024-5-17",            // missing digit
+      "2024/05/17",           // the stamp's separator
+      "2024-05-17 12:00:00",  // a time of day
+      "2024-05-17 ",          // trailing space
+      "5/17/2024",            // another culture's short date
+      "2024-+5-17",           // sign in a field
+  };
+  for (const char* text : rejected) {
+    EXPECT_EQ(ParseLocalDate(text), std::nullopt) << '"' << text << '"';
+  }
+}
+
 TEST(WallClock, TestSourceReplacesTheDeviceClockUntilReset) {
   const LocalDateTime fixed{2001, 2, 3, 4, 5, 6};
   SetLocalNowSource([fixed] { return fixed; });

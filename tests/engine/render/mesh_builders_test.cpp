@@ -66,6 +66,13 @@ TEST(RenderMeshBuilders, ShapesHaveExpectedSizeAndAreWellFormed) {
        2 * 12 * 7,
        {-0.5f, -0.5f, -0.5f},
        {0.5f, 0.5f, 0.5f}},
+      // Four vertices of its own per cell, so each cell's paint stops at its edge.
+      {"painted sphere",
+       [] { return engine::BuildPaintedSphere({}, 8, 12); },
+       4 * 8 * 12,
+       2 * 12 * 7,
+       {-0.5f, -0.5f, -0.5f},
+       {0.5f, 0.5f, 0.5f}},
       {"quad", [] { return engine::BuildQuad(); }, 4, 2, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}},
       {"box", [] { return engine::BuildBox(); }, 24, 12, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
   };
@@ -167,6 +174,37 @@ TEST(RenderMeshBuilders, PaintedSectorWeighsItsBandsWallsDotsAndCore) {
   const engine::Bounds a = plain.ComputeBounds(), b = painted.ComputeBounds();
   EXPECT_NEAR(b.min.y, a.min.y, 1e-5f);
   EXPECT_NEAR(b.max.x, a.max.x, 1e-5f);
+}
+
+// The layers of a painted sphere, each cell judged by its own centre: a
+// spot lies over the band it crosses, and what neither covers keeps the main
+// colour.
+TEST(RenderMeshBuilders, PaintedSphereLaysSpotsOverBands) {
+  engine::SpherePaint paint;
+  const Vec3 belt(1, 0, 0), cap(0, 1, 0), spot(0, 0, 1);
+  paint.bands = {{-0.1f, 0.1f, belt}, {0.3f, 0.6f, cap}};
+  paint.spots = {{Vec3(0, 0, -2), 20.0f, spot}};  // angle 90, on the belt
+  const int rings = 24, segments = 48;
+  const Mesh mesh = engine::BuildPaintedSphere(paint, rings, segments);
+  ASSERT_EQ(mesh.accents.size(), mesh.positions.size());
+  int spotCells = 0;
+  for (int ring = 0; ring < rings; ++ring) {
+    for (int seg = 0; seg < segments; ++seg) {
+      const size_t first = 4 * static_cast<size_t>(ring * segments + seg);
+      for (size_t v = first + 1; v < first + 4; ++v) ASSERT_EQ(mesh.accents[v], mesh.accents[first]) << "one weight";
+      const Vec3 centre = glm::normalize(mesh.positions[first] + mesh.positions[first + 1] + mesh.positions[first + 2] +
+                                         mesh.positions[first + 3]);
+      const float height = 0.5f * std::cos(engine::kPi * (static_cast<float>(ring) + 0.5f) / rings);
+      Vec3 expected(0.0f);
+      if (height >= -0.1f && height < 0.1f) expected = belt;
+      if (height >= 0.3f) expected = cap;
+      if (glm::degrees(std::acos(glm::dot(centre, Vec3(0, 0, -1)))) < 19.0f) expected = spot;
+      if (glm::degrees(std::acos(glm::dot(centre, Vec3(0, 0, -1)))) > 21.0f || expected == spot)
+        EXPECT_EQ(mesh.accents[first], expected) << "ring " << ring << " segment " << seg;
+      spotCells += mesh.accents[first] == spot;
+    }
+  }
+  EXPECT_GT(spotCells, 8);
 }
 
 TEST(RenderMeshBuilders, SectorTurnedAboutYMatchesALaterStartAngle) {

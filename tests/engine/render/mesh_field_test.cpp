@@ -28,11 +28,32 @@ TEST_F(RenderMeshField, TemplatesNameGeneratedShapes) {
   EXPECT_EQ(piece->mesh->VertexCount(), 8u * 5u + 8u);
 }
 
+TEST_F(RenderMeshField, APaintedSphereReadsItsLayers) {
+  engine::MeshRenderer* ball = Load({{"shape", "PaintedSphere"},
+                                     {"rings", 8},
+                                     {"segments", 12},
+                                     {"bands", {{{"low", -0.5}, {"high", 0.5}, {"accent", {1, 0, 0}}}}},
+                                     {"spots", {{{"direction", {0, 1, 0}}, {"radius", 30}, {"accent", {0, 0, 1}}}}}});
+  ASSERT_TRUE(ball && ball->mesh);
+  EXPECT_EQ(ball->mesh->VertexCount(), 4u * 8u * 12u);
+  int belt = 0, top = 0;
+  for (const engine::Vec3& w : ball->mesh->accents) {
+    belt += w == engine::Vec3(1, 0, 0);
+    top += w == engine::Vec3(0, 0, 1);
+  }
+  EXPECT_GT(top, 0) << "the spot lies over the band that covers the whole sphere";
+  EXPECT_EQ(belt + top, static_cast<int>(ball->mesh->VertexCount())) << "the band covers the whole sphere";
+}
+
 TEST_F(RenderMeshField, UnknownOrImpossibleShapesAreReported) {
   const nlohmann::json bad[] = {
       "Teapot",
       {{"shape", "AnnularSector"}, {"innerRadius", 3}, {"outerRadius", 2}},  // inside out
       {{"shape", "AnnularSector"}, {"sweep", 0}},
+      {{"shape", "PaintedSphere"}, {"bands", {{{"accent", {1, 1, 0}}}}}},  // weights past 1
+      {{"shape", "PaintedSphere"}, {"rings", 1}},
+      {{"shape", "PaintedSphere"}, {"bands", 3}},
+      {{"shape", "PaintedSphere"}, {"spots", {{{"direction", {0, 0, 0}}}}}},
       42,
   };
   for (const nlohmann::json& mesh : bad) {

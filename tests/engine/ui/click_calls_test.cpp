@@ -15,12 +15,12 @@ namespace {
 using engine::SceneObject;
 using engine::ui::Button;
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_clickCalls;
 
 class ClickTarget : public engine::Component {
  public:
-  void Ring() { g_calls.push_back("ring"); }
-  void Pick(int day) { g_calls.push_back("pick " + std::to_string(day)); }
+  void Ring() { g_clickCalls.push_back("ring"); }
+  void Pick(int day) { g_clickCalls.push_back("pick " + std::to_string(day)); }
   static void Describe(engine::TypeBuilder<ClickTarget>& t) {
     t.Operation("Ring", &ClickTarget::Ring).Operation("Pick", &ClickTarget::Pick);
   }
@@ -29,7 +29,7 @@ ENGINE_REGISTER_COMPONENT(ClickTarget)
 
 class ClickCallsTest : public testsupport::RuntimeTest {
  protected:
-  ClickCallsTest() { g_calls.clear(); }
+  ClickCallsTest() { g_clickCalls.clear(); }
 
   // A root holding the target and one button whose calls are `calls`.
   SceneObject* Build(const nlohmann::json& calls) {
@@ -49,10 +49,10 @@ TEST_F(ClickCallsTest, AClickRunsItsCallsInOrderWithTheirArgumentsAfterTheCodesS
                              {{"object", ""}, {"component", "ClickTarget"}, {"operation", "Pick"}, {"argument", 3}}});
   ASSERT_NE(root, nullptr);
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
-  root->Find("Form/Day")->GetComponent<Button>()->onClick.Subscribe([] { g_calls.push_back("code"); });
+  root->Find("Form/Day")->GetComponent<Button>()->onClick.Subscribe([] { g_clickCalls.push_back("code"); });
   Click(root);
   Click(root);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"code", "ring", "pick 3", "code", "ring", "pick 3"}));
+  EXPECT_EQ(g_clickCalls, (std::vector<std::string>{"code", "ring", "pick 3", "code", "ring", "pick 3"}));
 }
 
 TEST_F(ClickCallsTest, AButtonThatCannotBeUsedRunsNothing) {
@@ -60,7 +60,7 @@ TEST_F(ClickCallsTest, AButtonThatCannotBeUsedRunsNothing) {
       Build(nlohmann::json::array({{{"object", ""}, {"component", "ClickTarget"}, {"operation", "Ring"}}}));
   root->Find("Form/Day")->GetComponent<Button>()->interactable = false;
   Click(root);
-  EXPECT_TRUE(g_calls.empty());
+  EXPECT_TRUE(g_clickCalls.empty());
 }
 
 TEST_F(ClickCallsTest, ACallWhoseComponentIsGoneIsSkippedAndSaysSo) {
@@ -69,7 +69,7 @@ TEST_F(ClickCallsTest, ACallWhoseComponentIsGoneIsSkippedAndSaysSo) {
   engine::Destroy(root->GetComponent<ClickTarget>());
   Frames(1);
   Click(root);
-  EXPECT_TRUE(g_calls.empty());
+  EXPECT_TRUE(g_clickCalls.empty());
   EXPECT_TRUE(log.Contains("lost its component"));
 }
 
@@ -102,13 +102,13 @@ TEST_F(ClickCallsTest, CallsNamingWhatTheTemplateDoesNotHaveAreReportedWhenItIsB
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
     log.Clear();
-    g_calls.clear();
+    g_clickCalls.clear();
     SceneObject* root = Build(nlohmann::json::array({row.call}));
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(log.Contains(row.reported));
     EXPECT_TRUE(log.Contains("Button.onClickCalls' cannot take"));
     Click(root);
-    EXPECT_TRUE(g_calls.empty()) << "a call the template got wrong runs nothing";
+    EXPECT_TRUE(g_clickCalls.empty()) << "a call the template got wrong runs nothing";
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/progress/brawn_manager.h"
+#include "game/signin/sign_panel.h"
 #include "tests/support/ui_flow_fixture.h"
 
 namespace {
@@ -113,10 +114,17 @@ TEST_F(HomePanelTest, PlayNamesTheLevelItStarts) {
   EXPECT_EQ(Home().playLevel->text, "LEVEL 7");
 }
 
+TEST_F(HomePanelTest, TheSignInButtonOpensTheSignInPanel) {
+  MainPanel& home = Home();
+  Tap(*home.signBtn);
+  EXPECT_NE(Panel<SignPanel>(), nullptr);
+  EXPECT_FALSE(log.Contains("no panel template UI/SignPanel"));
+}
+
 TEST_F(HomePanelTest, AButtonWhosePanelIsNotBuiltYetIsReportedAndTheHomeStays) {
   MainPanel& home = Home();
-  Tap(*home.coinsBtn);
-  EXPECT_TRUE(log.Contains("no panel template UI/GetCoinsPanel"));
+  Tap(*home.signBtn);
+  EXPECT_TRUE(log.Contains("no panel template UI/SignPanel"));
   Tap(*home.levelBtn);
   EXPECT_NE(Panel<LevelPanel>(), nullptr) << "the home panel keeps working";
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
+#include "game/panels/shop/brawn_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/progress/brawn_manager.h"
 #include "tests/support/ui_flow_fixture.h"
@@ -105,7 +106,7 @@ TEST_F(LevelSelectTest, ChoosingALevelSpendsABrawnAndLoadsItAndWithoutBrawnsNoth
 TEST_F(LevelSelectTest, WithoutBrawnsTheBrawnPanelIsAskedForAndTheLevelSelectStays) {
   LevelPanel& levels = OpenLevels(5, 0);
   Tap(LevelButton(levels, 2));
-  EXPECT_TRUE(log.Contains("UI/BrawnPanel"));
+  EXPECT_NE(Panel<BrawnPanel>(), nullptr);
   EXPECT_EQ(BrawnManager::Instance().tempLevelId, 1);
   EXPECT_EQ(ActiveScene(), "MainScene");
   EXPECT_NE(Panel<LevelPanel>(), nullptr);

@@ -20,6 +20,7 @@
 #include "game/settings/exit_panel.h"
 #include "game/settings/logout_panel.h"
 #include "game/settings/setting_panel.h"
+#include "game/signin/sign_panel.h"
 #include "game/ui/msg_panel.h"
 #include "game/ui/tips_panel.h"
 #include "game/ui/ui_manager.h"
@@ -68,6 +69,7 @@ TEST_P(PanelLabelsFitTest, EveryLabelStaysInsideItsRectangle) {
   ExpectLabelsFit<LostPanel>();
   ExpectLabelsFit<PausePanel>();
   ExpectLabelsFit<GamePanel>();
+  ExpectLabelsFit<SignPanel>();
   ExpectLabelsFit<SettingPanel>();
   ExpectLabelsFit<ExitPanel>();
   ExpectLabelsFit<LogoutPanel>();

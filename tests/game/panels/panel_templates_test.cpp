@@ -18,12 +18,17 @@
 #include "game/panels/lost_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/pause_panel.h"
+#include "game/panels/shop/brawn_panel.h"
+#include "game/panels/shop/get_coins_panel.h"
+#include "game/panels/shop/pack_panel.h"
+#include "game/panels/shop/skin_shop_panel.h"
 #include "game/panels/start_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/panels/win_panel.h"
 #include "game/settings/exit_panel.h"
 #include "game/settings/logout_panel.h"
 #include "game/settings/setting_panel.h"
+#include "game/signin/sign_panel.h"
 #include "game/ui/msg_panel.h"
 #include "game/ui/tips_panel.h"
 #include "game/ui/ui_manager.h"
@@ -99,6 +104,11 @@ TEST_P(PanelTemplatesTest, EveryPanelLoadsAndItsButtonsAreOnScreenAndApart) {
   ExpectLoadsAndFits<LostPanel>();
   ExpectLoadsAndFits<PausePanel>();
   ExpectLoadsAndFits<GamePanel>();
+  ExpectLoadsAndFits<SkinShopPanel>();
+  ExpectLoadsAndFits<GetCoinsPanel>();
+  ExpectLoadsAndFits<BrawnPanel>();
+  ExpectLoadsAndFits<PackPanel>();
+  ExpectLoadsAndFits<SignPanel>();
   ExpectLoadsAndFits<SettingPanel>();
   ExpectLoadsAndFits<ExitPanel>();
   ExpectLoadsAndFits<LogoutPanel>();

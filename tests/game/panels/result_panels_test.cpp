@@ -11,6 +11,7 @@
 #include "game/panels/main_panel.h"
 #include "game/panels/pause_panel.h"
 #include "game/panels/run_result.h"
+#include "game/panels/shop/brawn_panel.h"
 #include "game/panels/win_panel.h"
 #include "game/progress/brawn_manager.h"
 #include "tests/support/ui_flow_fixture.h"
@@ -107,7 +108,7 @@ TEST_F(ResultPanelsTest, NextAfterAWinSpendsABrawnAndLoadsTheFollowingLevel) {
 TEST_F(ResultPanelsTest, NextWithoutBrawnsAsksForBrawnsAndKeepsTheWinPanel) {
   Playing(3, 3, 0);
   Tap(*ShowAndSettle<WinPanel>().nextBtn);
-  EXPECT_TRUE(log.Contains("UI/BrawnPanel"));
+  EXPECT_NE(Panel<BrawnPanel>(), nullptr);
   EXPECT_EQ(Progress().tempLevelId, 3);
   EXPECT_NE(Panel<WinPanel>(), nullptr);
   EXPECT_NE(ActiveScene(), "LoadScene");
@@ -243,7 +244,7 @@ TEST_P(RunExitTest, ReplaySpendsABrawnOnTheSameLevelHomeIsFreeAndTimeRunsAgain) 
   EXPECT_EQ(ExitPlacementsSince(callsBefore),
             c.placement ? std::vector<std::string>{c.placement} : std::vector<std::string>{});
   if (!c.sceneAfter) {
-    EXPECT_TRUE(log.Contains("UI/BrawnPanel"));
+    EXPECT_NE(Panel<BrawnPanel>(), nullptr);
     EXPECT_TRUE(c.panel.shown()) << "the panel stays so the player can try again";
   }
 }

@@ -171,4 +171,29 @@ TEST_F(BrawnManagerTest, EveryChangeIsFlushedAtOnce) {
   }
 }
 
+// A batch's changes reach the store file together at its end: a kill in the
+// middle of a purchase or a reward leaves none of them rather than some.
+TEST_F(BrawnManagerTest, ABatchsChangesReachTheStoreFileTogetherAtItsEnd) {
+  engine::testing::TempFolder folder;
+  const std::string path = folder.File("settings.db");
+  engine::InstallSettings(engine::KeyValueStore::OpenFile(path));
+  const auto onDisk = [&](std::string_view key) { return engine::KeyValueStore::OpenFile(path)->GetInt(key, -1); };
+  {
+    BrawnManager::Batch outer;
+    Manager().AddCoins(2000);
+    {
+      BrawnManager::Batch inner;
+      Manager().SetBrawns(30);
+    }
+    Manager().GetPack();
+    EXPECT_EQ(onDisk(BrawnManager::CoinsPPName), -1) << "held back until the outermost batch ends";
+    EXPECT_EQ(onDisk(BrawnManager::BrawnsPPName), -1);
+  }
+  EXPECT_EQ(onDisk(BrawnManager::CoinsPPName), 2000);
+  EXPECT_EQ(onDisk(BrawnManager::BrawnsPPName), 30);
+  EXPECT_EQ(onDisk(BrawnManager::SavePackGetState), 1);
+  Manager().AddCoins(1);
+  EXPECT_EQ(onDisk(BrawnManager::CoinsPPName), 2001) << "outside a batch every change is flushed at once";
+}
+
 }  // namespace

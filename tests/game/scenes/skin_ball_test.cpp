@@ -19,7 +19,7 @@ TEST_F(SkinBallTest, TheStoredSkinNumberPicksTheBallsMaterial) {
   };
   // A number outside the list (a damaged or foreign store) falls back to
   // the first skin instead of reading past the list.
-  const Case cases[] = {{-1, 0, false}, {3, 3, false}, {5, 5, false}, {6, 0, true}, {-4, 0, true}};
+  const Case cases[] = {{-1, 0, false}, {3, 3, false}, {8, 8, false}, {9, 0, true}, {-4, 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     engine::Settings().DeleteKey("CurrentKorriSkinNum");
@@ -28,7 +28,7 @@ TEST_F(SkinBallTest, TheStoredSkinNumberPicksTheBallsMaterial) {
     LoadLevel(1);
     GameScene* scene = Scene();
     ASSERT_NE(scene, nullptr);
-    ASSERT_EQ(scene->skins.size(), 6u);
+    ASSERT_EQ(scene->skins.size(), 9u);
     const engine::MaterialRef& skin = scene->skins[c.worn];
     EXPECT_EQ(scene->currentSkin, skin);
     // The ball read it after the scene chose it, and tints its own copy.
