@@ -123,8 +123,8 @@ TEST_F(HomePanelTest, TheSignInButtonOpensTheSignInPanel) {
 
 TEST_F(HomePanelTest, AButtonWhosePanelIsNotBuiltYetIsReportedAndTheHomeStays) {
   MainPanel& home = Home();
-  Tap(*home.signBtn);
-  EXPECT_TRUE(log.Contains("no panel template UI/SignPanel"));
+  Tap(*home.turnBtn);
+  EXPECT_TRUE(log.Contains("no panel template UI/TurnPanel"));
   Tap(*home.levelBtn);
   EXPECT_NE(Panel<LevelPanel>(), nullptr) << "the home panel keeps working";
 }
