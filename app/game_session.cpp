@@ -8,6 +8,7 @@
 #include "game/audio/bk_music.h"
 #include "game/bridge/client_ide_message.h"
 #include "game/core/rotator.h"
+#include "game/core/tower_seed.h"
 #include "game/localisation/language_manager.h"
 #include "game/progress/brawn_manager.h"
 
@@ -16,6 +17,7 @@ void PrepareGame(engine::Runtime& runtime, const AppOptions& options) {
   engine::ui::TextLayout::Install(std::make_unique<engine::FontTextLayout>(engine::Font::Default()));
   if (options.seed) engine::Random::Seed(*options.seed);
   else engine::Random::SeedFromClock();
+  Velt::Core::TowerSeed::Set(options.seed);
 }
 
 void StartShell(engine::Runtime& runtime) { runtime.Scenes().LoadScene(0); }

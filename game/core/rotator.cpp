@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "game/core/ball.h"
+#include "game/core/tower_seed.h"
 #include "game/progress/brawn_manager.h"
 
 namespace Velt::Core {
@@ -23,6 +24,8 @@ void Rotator::Describe(engine::TypeBuilder<Rotator>& t) {
 void Rotator::OnCreate() { _mainCam = engine::Camera::Main(); }
 
 void Rotator::OnStart() {
+  if (const auto runSeed = TowerSeed::Get())
+    engine::Random::Seed(TowerSeed::ForLevel(*runSeed, BrawnManager::Instance().tempLevelId));
   if (_data) _data->SetRandomSelectedMaterial();
   GenerateLevel();
 }
