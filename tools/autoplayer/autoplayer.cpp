@@ -142,13 +142,7 @@ std::optional<float> Autoplayer::WantedTurn() const {
   return std::nullopt;
 }
 
-bool Autoplayer::DismissMessage() {
-  // The level opens with a hint card over the screen; a player taps its OK
-  // button before playing. The card takes half a second to leave.
-  if (m_waitFrames > 0) {
-    --m_waitFrames;
-    return true;
-  }
+bool TapHintCardOk() {
   auto& panels = UIManager::Instance().panelDic;
   const auto it = panels.find(UIManager::PanelName<MsgPanel>());
   auto* message = it == panels.end() ? nullptr : dynamic_cast<MsgPanel*>(it->second.Get());
@@ -157,7 +151,18 @@ bool Autoplayer::DismissMessage() {
   auto* canvas = message->okBtm->Owner().GetComponentInParent<engine::ui::Canvas>();
   if (!rect || !canvas) return false;
   engine::Input::Play(engine::TouchScript().Tap(canvas->CanvasToScreen(rect->CanvasRect().Center())));
-  m_waitFrames = 45;
+  return true;
+}
+
+bool Autoplayer::DismissMessage() {
+  // The level opens with a hint card over the screen; a player taps its OK
+  // button before playing. The card takes half a second to leave.
+  if (m_waitFrames > 0) {
+    --m_waitFrames;
+    return true;
+  }
+  if (!TapHintCardOk()) return false;
+  m_waitFrames = kHintCardLeaveFrames;
   return true;
 }
 

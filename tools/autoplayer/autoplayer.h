@@ -53,6 +53,12 @@ class Autoplayer {
   int m_waitFrames = 0;
 };
 
+// The level opens with a hint card over the screen; a player taps its OK
+// button before playing. Taps it when it is up; false when there is none.
+bool TapHintCardOk();
+// Frames the card takes to leave after the tap (half a second, and a little).
+inline constexpr int kHintCardLeaveFrames = 45;
+
 // Plays the loaded game scene until the finish, a death or `maxSeconds` of
 // game time, stepping `runtime` at 60 frames per second.
 RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds = 180.0);
