@@ -25,7 +25,12 @@ constexpr float kBounceCost = 80.0f;      // the ball lands on a safe piece: one
 constexpr float kDangerCost = 1000.0f;    // the ball lands on glass
 constexpr float kDangerNextCost = 25.0f;  // it drops onto glass in the ring after: a quick turn then
 constexpr float kDropNextBonus = 10.0f;   // it drops straight through the ring after too
-constexpr float kWorthTurning = 6.0f;     // a better place must win by this much
+constexpr float kWorthTurning = 6.0f;
+constexpr float kNudgeDegrees = 5.0f;  // a better place must win by this much
+
+// Still this long, the ball is lying on something rather than between two
+// physics steps.
+constexpr double kLyingStillSeconds = 0.2;
 
 // Frames after the finger lifts in which the tower may still be taking its
 // last turn (it follows the finger one frame late).
@@ -73,7 +78,7 @@ float PlayerModel::Cost(const ScreenView& view, float turn) const {
   return cost;
 }
 
-std::optional<PlayerModel::Plan> PlayerModel::Choose(const ScreenView& view) const {
+std::optional<PlayerModel::Plan> PlayerModel::Choose(const ScreenView& view, bool stuck) const {
   if (view.ringsBelow.empty()) return std::nullopt;
   // What each whole-degree turn brings under the ball in the next ring:
   // 0 a gap it fits in, 1 a safe landing, 2 glass. A player aims at the
@@ -103,7 +108,11 @@ std::optional<PlayerModel::Plan> PlayerModel::Choose(const ScreenView& view) con
       best.cost = cost;
     }
   }
-  if (stay.cost - best.cost < kWorthTurning) return std::nullopt;
+  if (stay.cost - best.cost >= kWorthTurning) return best;
+  // A ball that lies still where it should fall is caught on an edge: a
+  // player nudges the tower towards the middle of the gap, or either way.
+  if (!stuck) return std::nullopt;
+  if (std::fabs(best.turn) < kNudgeDegrees) best.turn = std::copysign(kNudgeDegrees, best.turn);
   return best;
 }
 
@@ -119,7 +128,13 @@ bool PlayerModel::DismissHintCard() {
 
 void PlayerModel::Think(const ScreenView& view, double now, float frameSeconds) {
   m_now = now;
-  const bool rising = m_lastBallY && view.ballY > *m_lastBallY;
+  // Rising: higher than a frame ago. A ball lying still (longer than the
+  // frames in which physics does not step, 0.02 s steps at 60 frames a
+  // second) counts as risen: a player turns it off whatever it lies on.
+  const bool moved = m_lastBallY && std::fabs(view.ballY - *m_lastBallY) >= 1e-4f;
+  const bool rising = moved && view.ballY > *m_lastBallY;
+  m_ballStillSeconds = moved || !m_lastBallY ? 0.0 : m_ballStillSeconds + frameSeconds;
+  const bool comingDown = !rising && m_ballStillSeconds < kLyingStillSeconds;
   m_lastBallY = view.ballY;
   if (m_drag) {
     ContinueDrag(now, frameSeconds);
@@ -134,7 +149,7 @@ void PlayerModel::Think(const ScreenView& view, double now, float frameSeconds) 
     m_lastTurnRingY = ringY;
   }
   if (m_lastTurnRingY != ringY) m_lastTurnEndedOnDanger = false;
-  const std::optional<Plan> plan = Choose(view);
+  const std::optional<Plan> plan = Choose(view, m_ballStillSeconds >= kLyingStillSeconds);
   // The ring it must turn for: this one, or, for a player who looks ahead,
   // the one after when the ball will drop onto glass there. Its reaction
   // then runs while the ball drops, and it turns as soon as the ball is
@@ -155,7 +170,7 @@ void PlayerModel::Think(const ScreenView& view, double now, float frameSeconds) 
   }
   if (!plan || now - *m_needSeenAt < m_traits.reactionSeconds - 1e-6) return;
   if (m_traits.waitsClearOfRings && view.ballLevelWithARing) return;
-  if (m_traits.waitsForTheBounce && !plan->urgent && !rising) return;
+  if (m_traits.waitsForTheBounce && !plan->urgent && comingDown) return;
   float turn = plan->turn;
   if (m_traits.aimErrorDegrees > 0.0f)
     turn += std::normal_distribution<float>(0.0f, m_traits.aimErrorDegrees)(m_random);

@@ -27,9 +27,9 @@ struct PlayerTraits {
   // Rings below the next one that weigh in the choice of a gap (0 or 1).
   int lookahead = 1;
   // With the ball coming down onto a safe piece, waits for it to bounce
-  // and turns while it rises, rather than sweeping the ring under it as it
-  // lands (glass swept under a landing ball kills it). Glass under the ball
-  // is turned away at once, whatever the ball does.
+  // and turns while it rises (or lies still), rather than sweeping the ring
+  // under it as it lands (glass swept under a landing ball kills it). Glass
+  // under the ball is turned away at once, whatever the ball does.
   bool waitsForTheBounce = false;
   // Never starts a turn while the ball is level with a ring (a turn then can
   // sweep a piece into the ball's side). Players do not know this.
@@ -84,8 +84,9 @@ class PlayerModel {
 
   // The cost of the tower turned by `turn` from where it stands now.
   float Cost(const ScreenView& view, float turn) const;
-  // Where it would turn to and what staying costs; none when nothing to do.
-  std::optional<Plan> Choose(const ScreenView& view) const;
+  // Where it would turn to; none when nothing is to be done. `stuck`: the
+  // ball has lain still where it should move.
+  std::optional<Plan> Choose(const ScreenView& view, bool stuck) const;
   bool DismissHintCard();
   void StartDrag(float degrees, bool awayFromGlass);
   void ContinueDrag(double now, float frameSeconds);
@@ -96,6 +97,7 @@ class PlayerModel {
   std::optional<Drag> m_drag;
   double m_now = 0.0;
   std::optional<float> m_lastBallY;  // where it saw the ball a frame ago
+  double m_ballStillSeconds = 0.0;
   double m_lastTurnEnded = -1.0;
   bool m_lastTurnAwayFromGlass = false;
   bool m_judgeLastTurn = false;        // look at what the last turn left under the ball
