@@ -194,11 +194,14 @@ def main():
     # power mode starts at a fall speed of 14, reached after about 10 units
     # of free fall: three rows without landing. In power mode the ribbon
     # trail gives way to a wider stream in the ball's colour with a hot core
-    # and a glow behind the ball.
+    # and a glow behind the ball. The ball has no friction: locked to its
+    # line, it cannot give way to a face pressed against its side, and the
+    # solver's push there grows without bound, so any friction at all grips
+    # it to the face.
     write("Ball", {"name": "Ball", "tag": "Player", "scale": [0.5, 0.5, 0.5], "components": [
         {"type": "MeshRenderer", "mesh": BALL_PAINT, "material": skins[0]},
         {"type": "SphereCollider", "radius": 0.5},
-        {"type": "RigidBody", "mass": 1.0, "freezePositionX": True, "freezePositionZ": True,
+        {"type": "RigidBody", "mass": 1.0, "friction": 0.0, "freezePositionX": True, "freezePositionZ": True,
          "freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True},
         {"type": "Ball", "_bouncePower": 6.0, "_minVelocityPower": 14.0, "_splatDuration": 2.0,
          "_splat": "Game/Splat", "_splatEffect": "BounceFX", "_trailFX": "PowerTrail", "_trail": "Trail"}],
