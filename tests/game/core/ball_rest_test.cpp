@@ -16,6 +16,7 @@ using testsupport::EventLog;
 using testsupport::PieceDef;
 using testsupport::PieceKind;
 using Velt::Core::Ball;
+using Velt::Core::GroundSet;
 
 constexpr float kSlotSweep = 30.0f;  // one piece of the table spans one slot
 
@@ -201,5 +202,49 @@ INSTANTIATE_TEST_SUITE_P(Landings, BallRestTable, ::testing::ValuesIn(kLandingRo
                          [](const ::testing::TestParamInfo<LandingRow>& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(EdgesTurnedIn, BallRestTable, ::testing::ValuesIn(EdgesTurnedIntoThePassingBall()),
                          [](const ::testing::TestParamInfo<LandingRow>& info) { return info.param.name; });
+
+class BallHeldLandingTest : public testsupport::RingSceneTest {
+ protected:
+  // A corner that holds the ball with a contact counted as a side hit.
+  GroundSet* MakeHoldingCorner() { return MakeRing("Corner", 0.0f, {{PieceKind::Safe, PieceYawPast(7.55f, 1)}}); }
+};
+
+// A held ball's landing is a landing like any other: a splat on the piece
+// where the contact began, the burst and the bounce sound, a tenth of a
+// second after the ball stopped.
+TEST_F(BallHeldLandingTest, ABallHeldOnACornerLandsThereWithASplatAndASound) {
+  Ball* ball = MakeBall(1.2f);
+  GroundSet* ring = MakeHoldingCorner();
+  auto* touches = ball->Owner().AddComponent<testsupport::ContactCounter>();
+  ASSERT_TRUE(FramesUntil([&] { return touches->begun > 0; }, 100, kStep));
+  EXPECT_EQ(Splats(), 0u) << "a side hit: no landing when the contact begins";
+  int held = 0;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        ++held;
+        return ball->_rb->Velocity().y > 0.5f * ball->_bouncePower;
+      },
+      20, kStep));
+  EXPECT_NEAR(static_cast<float>(held - 1) * kStep, 0.1f, 0.041f) << "bounced a tenth of a second after it stopped";
+  // Sent up before the physics step, which takes one step of gravity off.
+  EXPECT_NEAR(ball->_rb->Velocity().y, ball->_bouncePower - 9.81f * kStep, 1e-3f);
+  ASSERT_EQ(Splats(), 1u);
+  auto* splat = runtime.FindObjectOfType<engine::SpriteRenderer>();
+  EXPECT_EQ(splat->Owner().Parent(), ring->Owner().Child(0));
+  EXPECT_NEAR(splat->Owner().GetTransform().Position().z, kBallZ, 0.05f);
+  EXPECT_GT(std::fabs(splat->Owner().GetTransform().Position().x), 0.2f) << "at the corner, not under the ball";
+  EXPECT_EQ(Plays("Sounds/BallBounce"), 1u);
+}
+
+TEST_F(BallHeldLandingTest, InPowerModeABallHeldOnACornerSmashesTheRing) {
+  Ball* ball = MakeBall(1.2f);
+  GroundSet* ring = MakeHoldingCorner();
+  EventLog<int> reports(GroundSet::OnPieceDestroyed);
+  Frames(1, kStep);
+  ball->_onPower = true;  // as after a revive: power mode without the fall
+  ASSERT_TRUE(FramesUntil([&] { return reports.Count() > 0; }, 100, kStep));
+  EXPECT_TRUE(ring->_isDestroy);
+  EXPECT_GT(ball->_rb->Velocity().y, 0.0f) << "bounced off the smashed ring";
+}
 
 }  // namespace
