@@ -57,8 +57,12 @@ void Ball::OnUpdate() {
 }
 
 void Ball::BallSquash(float verticalSpeed) {
+  // The stretch 0.3 + |v| / 40 of a ball whose scale at rest is 0.3, in
+  // proportion to this ball's own scale: round at rest (the top of a
+  // bounce), half as tall again leaving a bounce at 6 units per second.
+  constexpr float kRestStretch = 0.3f;
   engine::Vec3 scale = GetTransform().LocalScale();
-  scale.y = std::fabs(verticalSpeed / 40.0f) + 0.3f;
+  scale.y = _originalScale.y * (std::fabs(verticalSpeed / 40.0f) + kRestStretch) / kRestStretch;
   GetTransform().SetLocalScale(scale);
 }
 

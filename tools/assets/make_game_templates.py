@@ -189,7 +189,8 @@ def main():
          "emissionRate": 0.0, "seed": 7, "material": "Game/Materials/Particles"}]})
 
     # Ball: radius 0.25 (unit-diameter sphere at scale 0.5), moving only
-    # vertically; the collider is the sphere drawn. A bounce of 6 units/s
+    # vertically; the collider is the sphere drawn at rest, and keeps that
+    # size while the ball's squash and stretch change its scale. A bounce of 6 units/s
     # peaks 1.8 above the landing, below the next row up (rows are 3 apart);
     # power mode starts at a fall speed of 14, reached after about 10 units
     # of free fall: three rows without landing. In power mode the ribbon
@@ -200,7 +201,7 @@ def main():
     # it to the face.
     write("Ball", {"name": "Ball", "tag": "Player", "scale": [0.5, 0.5, 0.5], "components": [
         {"type": "MeshRenderer", "mesh": BALL_PAINT, "material": skins[0]},
-        {"type": "SphereCollider", "radius": 0.5},
+        {"type": "SphereCollider", "radius": 0.25, "followScale": False},
         {"type": "RigidBody", "mass": 1.0, "friction": 0.0, "freezePositionX": True, "freezePositionZ": True,
          "freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True},
         {"type": "Ball", "_bouncePower": 6.0, "_minVelocityPower": 14.0, "_splatDuration": 2.0,

@@ -55,7 +55,7 @@ const LandingRow kLandingRows[] = {
     {"CornerNormal0_92OtherSide", {{PieceKind::Safe, PieceYawPast(7.55f, -1)}}, 1.2f, 0.0f, 0.0f, Ending::BounceOrFall},
     {"CornerNormal0_96", {{PieceKind::Safe, PieceYawPast(7.88f, 1)}}, 1.2f, 0.0f, 0.0f, Ending::BounceOrFall},
     {"CornerNormal0_99", {{PieceKind::Safe, PieceYawPast(8.12f, -1)}}, 1.2f, 0.0f, 0.0f, Ending::BounceOrFall},
-    {"CornerMissedByAHair", {{PieceKind::Safe, PieceYawPast(8.4f, 1)}}, 1.2f, 0.0f, 0.0f, Ending::Fall},
+    {"CornerMissedByAHair", {{PieceKind::Safe, PieceYawPast(8.6f, 1)}}, 1.2f, 0.0f, 0.0f, Ending::Fall},
     // Between two corners: a gap a little narrower than the ball.
     {"NarrowGapBetweenTwoCorners",
      {{PieceKind::Safe, PieceYawPast(7.6f, 1)}, {PieceKind::Safe, PieceYawPast(7.6f, -1)}},
@@ -193,7 +193,10 @@ TEST_P(BallRestTable, EveryLandingEndsInABounceAFallOrADeathWithinAShortTime) {
   switch (row.ending) {
     case Ending::Bounce: EXPECT_TRUE(outcome.bounced); break;
     case Ending::BounceOrFall: EXPECT_FALSE(outcome.died); break;
-    case Ending::Fall: EXPECT_TRUE(outcome.fell); break;
+    case Ending::Fall:
+      EXPECT_TRUE(outcome.fell);
+      EXPECT_LT(outcome.touchedAt, 0.0f) << "touched the piece";
+      break;
     case Ending::Death: EXPECT_TRUE(outcome.died); break;
   }
 }
