@@ -57,12 +57,12 @@ void Ball::OnUpdate() {
 }
 
 void Ball::BallSquash(float verticalSpeed) {
-  // The stretch 0.3 + |v| / 40 of a ball whose scale at rest is 0.3, in
-  // proportion to this ball's own scale: round at rest (the top of a
-  // bounce), half as tall again leaving a bounce at 6 units per second.
-  constexpr float kRestStretch = 0.3f;
+  // Stretched by a fortieth of its height per unit of vertical speed, taken
+  // from the scale it is authored at: round at rest (the top of a bounce),
+  // 1.15 times as tall leaving a bounce at 6 units per second, 1.35 times
+  // at the fall-speed limit of 14.
   engine::Vec3 scale = GetTransform().LocalScale();
-  scale.y = _originalScale.y * (std::fabs(verticalSpeed / 40.0f) + kRestStretch) / kRestStretch;
+  scale.y = _originalScale.y * (1.0f + std::fabs(verticalSpeed / 40.0f));
   GetTransform().SetLocalScale(scale);
 }
 

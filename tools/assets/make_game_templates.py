@@ -221,7 +221,8 @@ def main():
                      {"type": "SpriteRenderer", "size": [2.6, 2.6], "color": [1.0, 1.0, 1.0, 0.6],
                       "material": "Game/Materials/PowerGlow"}]}]},
             {"name": "Trail", "components": [
-                {"type": "TrailRenderer", "time": 0.25, "width": 0.45, "material": "Game/Materials/Trail"}]}]})
+                {"type": "TrailRenderer", "time": 0.3, "width": 0.3, "headAlpha": 0.6,
+                 "material": "Game/Materials/Trail"}]}]})
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The ball's look: its squash and stretch, in proportion to the scale the
 // ball is authored at, and its ribbon trail.
 #include <cmath>
+#include <vector>
 
 #include "tests/support/ring_scene_fixture.h"
 
@@ -21,8 +22,8 @@ TEST_F(BallLookTest, TheStretchFollowsTheSpeedInProportionToTheAuthoredScale) {
     float speed;    // vertical, units per second
     float stretch;  // height over the authored height
   };
-  // At rest round; half as tall again at the bounce speed; 0.55 / 0.3 at 10.
-  for (const Case& c : {Case{0.0f, 1.0f}, Case{6.0f, 1.5f}, Case{-10.0f, 0.55f / 0.3f}, Case{0.0f, 1.0f}}) {
+  // Round at rest, a fortieth taller per unit of speed either way.
+  for (const Case& c : {Case{0.0f, 1.0f}, Case{6.0f, 1.15f}, Case{-10.0f, 1.25f}, Case{0.0f, 1.0f}}) {
     SCOPED_TRACE(c.speed);
     ball->_rb->SetVelocity({0.0f, c.speed, 0.0f});
     Frames(1, kStep);
@@ -46,7 +47,7 @@ TEST_F(BallLookTest, TheBallIsRoundAtTheTopOfABounceAndLandsAtItsRestSize) {
   const float landedAt = ball->GetTransform().Position().y;
   EXPECT_LE(landedAt, 0.45f + 0.011f);
   EXPECT_GT(landedAt, 0.45f - 0.1f);
-  EXPECT_GT(ball->GetTransform().LocalScale().y, ball->_originalScale.y * 1.2f) << "stretched as it lands";
+  EXPECT_GT(ball->GetTransform().LocalScale().y, ball->_originalScale.y * 1.05f) << "stretched as it lands";
 
   float previous = ball->_rb->Velocity().y;
   ASSERT_TRUE(FramesUntil(
@@ -59,6 +60,29 @@ TEST_F(BallLookTest, TheBallIsRoundAtTheTopOfABounceAndLandsAtItsRestSize) {
       100, kStep));
   const engine::Vec3 scale = ball->GetTransform().LocalScale();
   EXPECT_NEAR(scale.y / scale.x, 1.0f, 0.05f) << "round at the top";
+}
+
+// The ribbon behind a bouncing ball reads as a streak: narrower than the
+// ball, translucent at the ball, and ever thinner and fainter towards its
+// tail.
+TEST_F(BallLookTest, TheTrailIsAFadingStreakNarrowerThanTheBall) {
+  Ball* ball = MakeBall(1.2f);
+  MakeRing("Trail", 0.0f, {{PieceKind::Safe, 90.0f}});
+  ASSERT_TRUE(FramesUntil([&] { return ball->_rb->Velocity().y > 0.0f; }, 100, kStep));
+  Frames(8, kStep);  // rising off the piece
+  const std::vector<engine::RibbonPair> ribbon = ball->_trail->BuildRibbon({0, 0, -1}, runtime.Time().gameTime);
+  ASSERT_GE(ribbon.size(), 4u);
+  const float diameter = 2.0f * 0.25f;
+  auto widthOf = [](const engine::RibbonPair& p) { return glm::distance(p.left, p.right); };
+  EXPECT_LT(widthOf(ribbon.back()), 0.7f * diameter);
+  EXPECT_LT(ribbon.back().alpha, 0.7f);
+  EXPECT_EQ(widthOf(ribbon.front()), 0.0f);
+  EXPECT_EQ(ribbon.front().alpha, 0.0f);
+  for (size_t i = 1; i < ribbon.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LT(widthOf(ribbon[i - 1]), widthOf(ribbon[i]));
+    EXPECT_LT(ribbon[i - 1].alpha, ribbon[i].alpha);
+  }
 }
 
 }  // namespace
