@@ -190,8 +190,8 @@ def main():
 
     # Ball: radius 0.25 (unit-diameter sphere at scale 0.5), moving only
     # vertically; the collider is the sphere drawn at rest, and keeps that
-    # size while the ball's squash and stretch change its scale. A bounce of 6 units/s
-    # peaks 1.8 above the landing, below the next row up (rows are 3 apart);
+    # size while the ball's squash and stretch change its scale. A bounce of
+    # 6 units/s peaks 1.8 above the landing, below the next row up (rows are 3 apart);
     # power mode starts at a fall speed of 14, reached after about 10 units
     # of free fall: three rows without landing. In power mode the ribbon
     # trail gives way to a wider stream in the ball's colour with a hot core
