@@ -41,7 +41,9 @@ pluck() {  # pluck FILE NOTE SECONDS VOLUME: a soft plucked string
 # checks for 0.9):
 #   a power-mode fall, music + 3 ObjDestroy + BallBounce: 0.20 + 3 x 0.13 + 0.14 = 0.72
 #   the finish, music + Win + ObjDestroy + BallBounce:    0.20 + 0.32 + 0.13 + 0.14 = 0.78
-# Autoplayed levels had no more than those four one-shots sounding at once.
+# (The Vorbis encoding lets a decoded peak overshoot its level by a few
+# hundredths.) Autoplayed levels had no more than those four one-shots
+# sounding at once.
 music_peak=-14
 break_peak=-18
 bounce_peak=-17

@@ -200,9 +200,13 @@ TEST_F(GameSounds, TheLoudestMomentsOfPlayStayClearOfFullScale) {
     progress.SetSoundValue(0.0f);
     for (const std::string& sound : moment.sounds) player->PlaySound(sound);
     progress.SetSoundValue(1.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const uintmax_t before = std::filesystem::file_size(file);
     for (const std::string& sound : moment.sounds) player->PlaySound(sound);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The driver writes the mix as it plays it, in real time: wait for the
+    // sounds' first 0.4 s (a busy machine only makes it slower).
+    const uintmax_t wanted = before + static_cast<uintmax_t>(0.4 * mix.rate) * mix.channels * sizeof(int16_t);
+    for (int wait = 0; wait < 1000 && std::filesystem::file_size(file) < wanted; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     engine::InstallAudio(nullptr);  // closes the device and its file
     engine::Destroy(&player->Owner());
     for (engine::SceneObject* sound : runtime.FindAllWithTag("TempSounds")) engine::Destroy(sound);
@@ -211,7 +215,7 @@ TEST_F(GameSounds, TheLoudestMomentsOfPlayStayClearOfFullScale) {
     std::ifstream in(file, std::ios::binary);
     mix.samples.resize(std::filesystem::file_size(file) / sizeof(int16_t));
     in.read(reinterpret_cast<char*>(mix.samples.data()), static_cast<std::streamsize>(mix.samples.size() * 2));
-    ASSERT_GT(mix.Seconds(), 0.4) << "the disk driver wrote the mix as it played";
+    ASSERT_GE(std::filesystem::file_size(file), wanted) << "the disk driver wrote the mix as it played";
     EXPECT_GT(mix.Peak(), 0.2) << "something was heard";
     EXPECT_LT(mix.Peak(), 0.9) << "the mix keeps its headroom";
   }
