@@ -6,6 +6,7 @@
 class FrameTimes {
  public:
   void Add(double seconds) { m_seconds.push_back(seconds); }
+  size_t Count() const { return m_seconds.size(); }
   // "N frames, mean X ms, 99th percentile Y ms"; "no frames" when empty.
   std::string Summary() const;
 

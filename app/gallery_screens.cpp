@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/ball.h"
 #include "game/core/finish_set.h"
+#include "game/core/ground_set.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
@@ -17,6 +18,7 @@
 #include "game/ui/msg_panel.h"
 #include "game/ui/tips_panel.h"
 #include "game/ui/ui_manager.h"
+#include "tools/autoplayer/autoplayer.h"
 
 namespace {
 
@@ -27,6 +29,12 @@ constexpr int kSceneChangeFrames = 60 * 10;
 constexpr int kBarShownFrames = 60 * 2;
 // The coins a reward notice shows in the gallery.
 constexpr int kTipsCoins = 200;
+// A level in play is pictured once the autoplayer has broken this many
+// rings (and the shot's half second of lead frames has run), so its score,
+// its bar and the pop of the last break, on its way out, are on screen. The
+// autoplayer has at most kPlayFramesLimit frames to get there.
+constexpr int kRingsBrokenForTheShot = 4;
+constexpr int kPlayFramesLimit = 60 * 60;
 
 void Frames(engine::Runtime& runtime, int count) {
   for (int i = 0; i < count; ++i) runtime.Step(kVirtualFrameSeconds);
@@ -185,10 +193,28 @@ bool OpenMessage(engine::Runtime& runtime, std::string& problem) {
   return OpenLoading(runtime, problem) && RunUntilScene(runtime, "GameScene", problem);
 }
 
+Velt::Core::Ball* TheBall(engine::Runtime& runtime) { return runtime.FindObjectOfType<Velt::Core::Ball>(); }
+
 bool OpenInGame(engine::Runtime& runtime, std::string& problem) {
   if (!OpenMessage(runtime, problem)) return false;
   MsgPanel* hint = LivePanel<MsgPanel>();
   return hint ? Tap(runtime, hint->okBtm, problem) : Fail(problem, "the level opened without its hint");
+}
+
+// The level a few rings in, played through touches by the autoplayer.
+bool OpenInGameAFewRingsIn(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenInGame(runtime, problem)) return false;
+  int broken = 0;
+  const auto counting = Velt::Core::GroundSet::OnPieceDestroyed.Subscribe([&broken](int) { ++broken; });
+  autoplay::Autoplayer player;
+  for (int frame = 0; frame < kPlayFramesLimit; ++frame) {
+    if (broken >= kRingsBrokenForTheShot) break;
+    player.Think();
+    runtime.Step(kVirtualFrameSeconds);
+  }
+  Velt::Core::GroundSet::OnPieceDestroyed.Unsubscribe(counting);
+  if (broken < kRingsBrokenForTheShot) return Fail(problem, "the autoplayer broke too few rings");
+  return true;
 }
 
 bool OpenPause(engine::Runtime& runtime, std::string& problem) {
@@ -197,11 +223,9 @@ bool OpenPause(engine::Runtime& runtime, std::string& problem) {
   return game ? Tap(runtime, game->pauseBtn, problem) : Fail(problem, "no in-game panel");
 }
 
-Velt::Core::Ball* TheBall(engine::Runtime& runtime) { return runtime.FindObjectOfType<Velt::Core::Ball>(); }
-
 // What the finish set does when the ball drops into it.
 bool OpenWin(engine::Runtime& runtime, std::string& problem) {
-  if (!OpenInGame(runtime, problem)) return false;
+  if (!OpenInGameAFewRingsIn(runtime, problem)) return false;
   Velt::Core::Ball* ball = TheBall(runtime);
   if (!ball) return Fail(problem, "no ball");
   ball->HitFinishLine();
@@ -211,7 +235,7 @@ bool OpenWin(engine::Runtime& runtime, std::string& problem) {
 
 // What a danger piece does when the ball lands on it.
 bool OpenLost(engine::Runtime& runtime, std::string& problem) {
-  if (!OpenInGame(runtime, problem)) return false;
+  if (!OpenInGameAFewRingsIn(runtime, problem)) return false;
   Velt::Core::Ball* ball = TheBall(runtime);
   if (!ball) return Fail(problem, "no ball");
   ball->Death();
@@ -227,7 +251,7 @@ const std::vector<GalleryScreen>& GalleryScreens() {
       {"home", OpenHome},
       {"level_select", OpenLevelSelect},
       {"unlock", OpenUnlock},
-      {"in_game", OpenInGame},
+      {"in_game", OpenInGameAFewRingsIn},
       {"win", OpenWin},
       {"lost", OpenLost},
       {"pause", OpenPause},

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/ui_input.h"
+#include "game/manager/score_handler.h"
 #include "game/progress/brawn_manager.h"
 
 namespace {
@@ -25,12 +26,15 @@ constexpr engine::LocalDateTime kShotDay{2024, 5, 17, 12, 0, 0};
 // come in, the ball gets bouncing.
 constexpr int kLeadFrames = 30;
 
-// What the previous shot's runtime left in the process-wide state.
+// What the previous shot's runtime left in the process-wide state. The
+// score total outlives scenes, as in a program run: each shot's run starts
+// at 0, as a fresh install's does.
 void ResetSharedState() {
   engine::Input::Reset();
   engine::ui::UiInput::Reset();
   engine::Tweens::Reset();
   BrawnManager::ResetInstance();
+  Velt::Manager::ScoreHandler::_score = 0;
 }
 
 std::vector<engine::ui::DrawList> CollectInterface() {

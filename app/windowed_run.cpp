@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
+#include "app/frame_pacer.h"
 #include "app/frame_times.h"
 #include "app/game_session.h"
 #include "app/host_overlay.h"
@@ -43,6 +45,17 @@ class TowerLog {
   bool m_seen = false;
 };
 
+// The process's CPU time (every thread: the GL driver renders on its own)
+// per frame, and the frames' rate, over the loop.
+std::string CpuSummary(std::clock_t cpuStart, double wallSeconds, size_t frames) {
+  if (frames == 0 || wallSeconds <= 0.0) return "no frames";
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  char text[128];
+  std::snprintf(text, sizeof text, "%.2f ms a frame over %zu frames, %.1f frames a second",
+                cpuSeconds / static_cast<double>(frames) * 1e3, frames, static_cast<double>(frames) / wallSeconds);
+  return text;
+}
+
 }  // namespace
 
 void RunWindowed(const WindowedRun& run) {
@@ -50,17 +63,21 @@ void RunWindowed(const WindowedRun& run) {
   HostOverlay overlay(run.host);
   FrameTimes work;
   TowerLog tower;
+  SteadyPacerClock clock;
+  FramePacer pacer(clock, {run.window.VsyncRequested(), run.window.RefreshRate()});
   bool quit = false;
   bool shown = false;
-  Clock::time_point last = Clock::now();
+  const std::clock_t cpuStart = std::clock();
+  const double loopStart = clock.Now();
+  double last = loopStart;
   while (!quit && !run.host.QuitRequested()) {
-    const Clock::time_point start = Clock::now();
+    const double start = clock.Now();
     for (const engine::WindowEvent& event : run.window.PollEvents()) {
       if (event.type == engine::WindowEventType::Quit) quit = true;
       if (event.type == engine::WindowEventType::Resized) run.renderer.Resize(event.width, event.height);
       if (!overlay.Handle(event)) engine::FeedWindowEvent(event);
     }
-    run.runtime.Step(static_cast<float>(SecondsBetween(last, start)));
+    run.runtime.Step(static_cast<float>(start - last));
     last = start;
     tower.AfterFrame(run.runtime);
 
@@ -69,7 +86,7 @@ void RunWindowed(const WindowedRun& run) {
     const engine::Vec2 drawable = run.window.DrawableSize();
     run.renderer.Present(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
     run.window.SwapBuffers();
-    work.Add(SecondsBetween(start, Clock::now()));
+    work.Add(clock.Now() - start);
     if (!shown) {
       shown = true;
       char text[96];
@@ -77,7 +94,9 @@ void RunWindowed(const WindowedRun& run) {
                     SecondsBetween(run.processStart, Clock::now()) * 1e3);
       engine::LogInfo("app", text);
     }
+    pacer.EndFrame(start);
   }
   tower.AtExit(run.runtime);
   engine::LogInfo("app", "windowed frame time (events to swap): " + work.Summary());
+  engine::LogInfo("app", "windowed CPU time: " + CpuSummary(cpuStart, clock.Now() - loopStart, work.Count()));
 }

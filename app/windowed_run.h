@@ -3,7 +3,8 @@
 // host asks to quit. One frame: poll the window's events, feed them to the
 // input layer (the host's overlay gets first pick), start the frame's
 // input, step the runtime, draw the scene, its canvases and the overlay,
-// show it.
+// show it, then wait for the next frame's turn (app/frame_pacer.h). At the
+// end it logs the frames' times and the process's CPU time per frame.
 #include <chrono>
 
 #include "engine/platform/host_desktop.h"

@@ -20,6 +20,11 @@ void Collider::SetCenter(const Vec3& center) {
   RefreshShape();
 }
 
+void Collider::SetFollowScale(bool follow) {
+  m_followScale = follow;
+  RefreshShape();
+}
+
 void Collider::OnCreate() { m_sequence = PhysicsWorld::Current().NextSequence(); }
 
 void Collider::OnEnable() { PhysicsWorld::Current().AddCollider(*this); }
@@ -43,7 +48,7 @@ Collider::ScenePose Collider::ReadScenePose() const {
   const Transform& t = GetTransform();
   ScenePose pose;
   pose.rotation = t.Rotation();
-  const Vec3 worldScale = t.LossyScale();
+  const Vec3 worldScale = m_followScale ? t.LossyScale() : Vec3(1.0f);
   pose.position = t.Position() + pose.rotation * (worldScale * m_center);
   pose.scaling = ShapeScaling(worldScale);
   return pose;

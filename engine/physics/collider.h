@@ -6,7 +6,10 @@
 // OnTriggerExit.
 //
 // The shape takes its object's world scale; authored sizes are in the
-// object's own units, centred on `center`.
+// object's own units, centred on `center`. With `followScale` off the shape
+// keeps its authored size in world units whatever the scale: for an object
+// whose scale is a look only (a ball squashed and stretched by its speed),
+// so that what it hits does not change with the look.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,6 +35,8 @@ class Collider : public Component {
   void SetTrigger(bool trigger);
   const Vec3& Center() const { return m_center; }
   void SetCenter(const Vec3& center);
+  bool FollowsScale() const { return m_followScale; }
+  void SetFollowScale(bool follow);
   // The body this collider moves with, or null for static scenery.
   RigidBody* AttachedBody() const { return m_body; }
 
@@ -42,6 +47,7 @@ class Collider : public Component {
   static void DescribeCollider(TypeBuilder<T>& t) {
     t.Field("isTrigger", static_cast<bool T::*>(&Collider::m_isTrigger));
     t.Field("center", static_cast<Vec3 T::*>(&Collider::m_center));
+    t.Field("followScale", static_cast<bool T::*>(&Collider::m_followScale));
   }
 
   void OnCreate() override;
@@ -74,6 +80,7 @@ class Collider : public Component {
 
   bool m_isTrigger = false;
   Vec3 m_center{0.0f};
+  bool m_followScale = true;
 
   // State kept by the physics world.
   uint64_t m_sequence = 0;  // creation order in the world: contacts are sorted by it

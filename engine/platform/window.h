@@ -62,6 +62,13 @@ class Window {
   virtual GlFlavor Flavor() const = 0;
   // The GL function loader for this window's context.
   virtual GlProcLoader ProcLoader() const = 0;
+  // Whether the driver took a swap interval of one (vsync; a hidden window
+  // does not ask). A driver may take it and still return from every swap
+  // at once: the frame loop measures whether swaps really wait.
+  virtual bool VsyncRequested() const = 0;
+  // The refresh rate of the display the window is on, in Hz; 0 when the
+  // display does not say.
+  virtual int RefreshRate() const = 0;
 };
 
 }  // namespace engine

@@ -14,8 +14,8 @@ void* LoadGlFunction(const char* name) { return SDL_GL_GetProcAddress(name); }
 
 class SdlWindow final : public Window {
  public:
-  SdlWindow(SDL_Window* window, SDL_GLContext context, GlFlavor flavor)
-      : m_window(window), m_context(context), m_flavor(flavor) {}
+  SdlWindow(SDL_Window* window, SDL_GLContext context, GlFlavor flavor, bool vsync)
+      : m_window(window), m_context(context), m_flavor(flavor), m_vsync(vsync) {}
   ~SdlWindow() override {
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
@@ -48,12 +48,27 @@ class SdlWindow final : public Window {
   }
   GlFlavor Flavor() const override { return m_flavor; }
   GlProcLoader ProcLoader() const override { return &LoadGlFunction; }
+  bool VsyncRequested() const override { return m_vsync; }
+  int RefreshRate() const override {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+  }
 
  private:
   SDL_Window* m_window;
   SDL_GLContext m_context;
   GlFlavor m_flavor;
+  bool m_vsync;
 };
+
+// Asks for vsync; says so in the log when the driver refuses it.
+bool RequestVsync() {
+  if (SDL_GL_SetSwapInterval(1) == 0) return true;
+  LogInfo("window", std::string("no vsync (") + SDL_GetError() + "): the frame loop keeps its own time");
+  return false;
+}
 
 void RequestContext(GlFlavor flavor) {
   const bool es = flavor == GlFlavor::Es3;
@@ -83,8 +98,10 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def) {
                                           def.height, flags);
     if (!window) continue;
     if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
-      SDL_GL_SetSwapInterval(1);
-      return std::make_unique<SdlWindow>(window, context, flavor);
+      // A hidden window (offscreen runs, tests) is stepped on a virtual
+      // clock as fast as it goes: a swap that waited would only slow it.
+      const bool vsync = !def.hidden && RequestVsync();
+      return std::make_unique<SdlWindow>(window, context, flavor, vsync);
     }
     SDL_DestroyWindow(window);
   }

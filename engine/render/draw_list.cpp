@@ -101,25 +101,23 @@ void CollectSprites(DrawList& list) {
 }
 
 void CollectTrails(DrawList& list, const Vec3& towardsViewer) {
+  const double now = Runtime::Current().Time().gameTime;
   for (TrailRenderer* t : Runtime::Current().FindObjectsOfType<TrailRenderer>()) {
     if (!t->IsVisible()) continue;
-    const std::vector<Vec3> strip = t->BuildRibbon(towardsViewer);
-    if (strip.empty()) continue;
+    const std::vector<RibbonPair> ribbon = t->BuildRibbon(towardsViewer, now);
+    if (ribbon.empty()) continue;
     BlendBatch& batch = BatchFor(list, nullptr);
     const Color color = MainColor(*t);
-    const size_t pairs = strip.size() / 2;
-    for (size_t i = 0; i + 1 < pairs; ++i) {
-      // Older parts fade out towards the tail.
-      const float tailFade = static_cast<float>(i) / static_cast<float>(pairs - 1);
-      const float headFade = static_cast<float>(i + 1) / static_cast<float>(pairs - 1);
-      const Color a = Faded(color, tailFade), b = Faded(color, headFade);
-      const Vec2 centre(0.5f);
-      batch.vertices.push_back({strip[2 * i], centre, a, 0.0f});
-      batch.vertices.push_back({strip[2 * i + 1], centre, a, 0.0f});
-      batch.vertices.push_back({strip[2 * i + 2], centre, b, 0.0f});
-      batch.vertices.push_back({strip[2 * i + 1], centre, a, 0.0f});
-      batch.vertices.push_back({strip[2 * i + 3], centre, b, 0.0f});
-      batch.vertices.push_back({strip[2 * i + 2], centre, b, 0.0f});
+    const Vec2 centre(0.5f);
+    for (size_t i = 0; i + 1 < ribbon.size(); ++i) {
+      const RibbonPair &older = ribbon[i], &newer = ribbon[i + 1];
+      const Color a = Faded(color, older.alpha), b = Faded(color, newer.alpha);
+      batch.vertices.push_back({older.left, centre, a, 0.0f});
+      batch.vertices.push_back({older.right, centre, a, 0.0f});
+      batch.vertices.push_back({newer.left, centre, b, 0.0f});
+      batch.vertices.push_back({older.right, centre, a, 0.0f});
+      batch.vertices.push_back({newer.right, centre, b, 0.0f});
+      batch.vertices.push_back({newer.left, centre, b, 0.0f});
     }
   }
 }

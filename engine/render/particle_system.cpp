@@ -42,7 +42,10 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) {
     Particle p;
     p.position = origin;
-    p.velocity = RandomDirection() * (speed * speedFactor(m_random));
+    // Two draws in one expression would come in an order each compiler
+    // picks (g++ and clang differ), and so would the particles: one statement each.
+    const Vec3 direction = RandomDirection();
+    p.velocity = direction * (speed * speedFactor(m_random));
     p.lifetime = std::max(lifetime, 1e-3f);
     m_particles.push_back(p);
   }

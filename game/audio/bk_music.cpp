@@ -15,8 +15,7 @@ ENGINE_REGISTER_COMPONENT(BKMusic)
 engine::Ref<BKMusic> BKMusic::instance;
 
 namespace {
-constexpr float kSoundLifetime = 1.0f;  // seconds a one-shot object lives unless told otherwise
-constexpr int kVoiceChoices = 4;        // voice lines are drawn from the first four names
+constexpr int kVoiceChoices = 4;  // voice lines are drawn from the first four names
 }  // namespace
 
 void BKMusic::Describe(engine::TypeBuilder<BKMusic>& t) {
@@ -53,6 +52,13 @@ void KeepStoredVolume(std::string_view key, float (BrawnManager::*get)(), void (
 }  // namespace
 
 void BKMusic::OnCreate() {
+  // The privacy gate's scene and the start scene each place a player, as
+  // either can be the first scene of a run; the one that comes second finds
+  // the first alive and takes its own object away again.
+  if (instance && instance.Get() != this) {
+    engine::Destroy(&Owner());
+    return;
+  }
   instance = this;
   KeepStoredVolume(BrawnManager::SoundPPName, &BrawnManager::SoundValue, &BrawnManager::SetSoundValue);
   KeepStoredVolume(BrawnManager::MusicPPName, &BrawnManager::MusicValue, &BrawnManager::SetMusicValue);

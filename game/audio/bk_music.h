@@ -7,7 +7,9 @@
 // is heard from the next sound on. The stored volumes are kept from one
 // launch to the next (audio switched off stays off); the first launch
 // starts both at 1.0.
-// The player survives scene loads; callers reach it through Instance().
+// The player survives scene loads and only one lives in a run: a player
+// created while another is alive removes its own scene object. Callers
+// reach it through Instance().
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +20,10 @@
 
 class BKMusic : public engine::Component {
  public:
+  // Seconds a one-shot sound's object lives unless told otherwise; the
+  // clips played that way end within it (tools/sounds/make_sounds.sh).
+  static constexpr float kSoundLifetime = 1.0f;
+
   static engine::Ref<BKMusic> instance;
   static BKMusic* Instance() { return instance.Get(); }
 

@@ -57,21 +57,41 @@ void Ball::OnUpdate() {
 }
 
 void Ball::BallSquash(float verticalSpeed) {
+  // Stretched by a fortieth of its height per unit of vertical speed, taken
+  // from the scale it is authored at: round at rest (the top of a bounce),
+  // 1.15 times as tall leaving a bounce at 6 units per second, 1.35 times
+  // at the fall-speed limit of 14.
   engine::Vec3 scale = GetTransform().LocalScale();
-  scale.y = std::fabs(verticalSpeed / 40.0f) + 0.3f;
+  scale.y = _originalScale.y * (1.0f + std::fabs(verticalSpeed / 40.0f));
   GetTransform().SetLocalScale(scale);
+}
+
+void Ball::OnPhysicsStep() {
+  // A ball held still by a safe piece has landed on it, whatever the angle
+  // its contact began at.
+  if (_isLevelComplete || !_rb || _rb->IsKinematic()) {
+    m_restWatch.Clear();
+    return;
+  }
+  if (!m_restWatch.Step(_rb->Velocity().y, engine::Time::FixedDeltaTime())) return;
+  for (const BallRestWatch::Support& support : m_restWatch.Supports()) Land(*support.piece, support.point);
 }
 
 void Ball::OnContactBegin(const engine::Contact& contact) {
   if (_isLevelComplete) return;
   engine::SceneObject* hit = contact.other.Get();
   if (!hit || !hit->CompareTag("Ground") || contact.points.empty()) return;
+  m_restWatch.Touch(*hit, contact.points.front().point);
   const engine::Vec3 normal = contact.points.front().normal;
   if (std::fabs(normal.x) >= 0.9f) return;  // a side hit
   if (normal.y < -0.1f) return;             // a hit from below
-  if (_onPower) DestroyGroundSet(*hit);
+  Land(*hit, contact.points.front().point);
+}
+
+void Ball::Land(engine::SceneObject& hit, const engine::Vec3& point) {
+  if (_onPower) DestroyGroundSet(hit);
   Jump();
-  SpawnSplat(contact, *hit);
+  SpawnSplat(point, hit);
   if (_splatEffect) _splatEffect->Play();
   if (!_preventCollidingTwice) {
     _preventCollidingTwice = true;
@@ -79,7 +99,8 @@ void Ball::OnContactBegin(const engine::Contact& contact) {
   }
 }
 
-void Ball::OnContactEnd(const engine::Contact&) {
+void Ball::OnContactEnd(const engine::Contact& contact) {
+  m_restWatch.Release(contact.other);
   _onPower = false;
   _preventCollidingTwice = false;
 }
@@ -88,16 +109,15 @@ void Ball::Jump() {
   if (_rb) _rb->SetVelocity({0.0f, _bouncePower, 0.0f});
 }
 
-void Ball::SpawnSplat(const engine::Contact& contact, engine::SceneObject& hit) {
+void Ball::SpawnSplat(const engine::Vec3& point, engine::SceneObject& hit) {
   // The copy keeps the template's world rotation (lying flat) under the hit
   // piece, so it turns with the tower and falls with a smashed piece.
   engine::SceneObject* copy = _splat.Instantiate();
   if (!copy) return;
   const engine::Quat flat = copy->GetTransform().Rotation();
   copy->SetParent(&hit, false);
-  const engine::Vec3 p = contact.points.front().point;
   const float h = hit.GetTransform().Position().y;
-  copy->GetTransform().SetPosition({p.x, h + 0.18f, p.z});
+  copy->GetTransform().SetPosition({point.x, h + 0.18f, point.z});
   copy->GetTransform().SetRotation(flat);
   if (auto* sprite = copy->GetComponent<engine::SpriteRenderer>()) {
     sprite->color = _ballColor;  // splats wear the ball's colour

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/runtime/engine.h"
+#include "game/core/ball_rest_watch.h"
 
 class GameScene;
 
@@ -44,7 +45,8 @@ class Ball : public engine::Component {
 
   void Jump();
   void BallSquash(float verticalSpeed);
-  void SpawnSplat(const engine::Contact& contact, engine::SceneObject& hit);
+  // Leaves a splat on `hit` where the ball met it.
+  void SpawnSplat(const engine::Vec3& point, engine::SceneObject& hit);
   void DestroyGroundSet(engine::SceneObject& piece);
   void Death();
   void SetColor();
@@ -53,8 +55,16 @@ class Ball : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnPhysicsStep() override;
   void OnContactBegin(const engine::Contact& contact) override;
   void OnContactEnd(const engine::Contact& contact) override;
+
+ private:
+  // A landing on the safe piece `hit`, met at `point`: smashes its ring in
+  // power mode, bounces, splats, bursts and sounds once per contact.
+  void Land(engine::SceneObject& hit, const engine::Vec3& point);
+
+  BallRestWatch m_restWatch;
 };
 
 }  // namespace Velt::Core

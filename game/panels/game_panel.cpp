@@ -1,5 +1,8 @@
 #include "game/panels/game_panel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "game/localisation/language_manager.h"
 #include "game/panels/pause_panel.h"
 #include "game/progress/brawn_manager.h"
@@ -10,7 +13,11 @@ ENGINE_REGISTER_COMPONENT(GamePanel)
 
 void GamePanel::Describe(engine::TypeBuilder<GamePanel>& t) {
   DescribeBase(t);
-  t.Field("pauseBtn", &GamePanel::pauseBtn).Field("levelTitle", &GamePanel::levelTitle);
+  t.Field("pauseBtn", &GamePanel::pauseBtn)
+      .Field("levelTitle", &GamePanel::levelTitle)
+      .Field("scoreLabel", &GamePanel::scoreLabel)
+      .Field("progressBar", &GamePanel::progressBar)
+      .Field("scorePop", &GamePanel::scorePop);
 }
 
 void GamePanel::Init() {
@@ -34,7 +41,25 @@ void GamePanel::ChangeLevel() {
   levelTitle->text = word + std::to_string(BrawnManager::Instance().tempLevelId);
 }
 
-void GamePanel::ShowPanel() { Owner().SetActive(true); }
+void GamePanel::ShowScore(int score) {
+  const std::optional<int> shown = m_shownScore;
+  m_shownScore = score;
+  if (!scoreLabel) return;
+  scoreLabel->text = std::to_string(score);
+  if (shown && score > *shown && scorePop) scorePop->Play(score - *shown);
+}
+
+void GamePanel::ShowProgress(float value) {
+  m_shownProgress = std::max(m_shownProgress, std::clamp(value, 0.0f, 1.0f));
+  if (progressBar) progressBar->SetFillAmount(m_shownProgress);
+}
+
+// Shown for a new level: its figures start again from what the run announces.
+void GamePanel::ShowPanel() {
+  Owner().SetActive(true);
+  m_shownScore.reset();
+  m_shownProgress = 0.0f;
+}
 
 void GamePanel::HidePanel(std::function<void()> cellBack) {
   Owner().SetActive(false);

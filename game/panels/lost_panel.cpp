@@ -36,7 +36,7 @@ void LostPanel::ShowPanel() {
 
 void LostPanel::ShowRunResult(const RunResult& result) {
   Labels().ShowScores(result);
-  if (progressLabel) progressLabel->text = ProgressPercent(result.progress);
+  if (progressLabel) progressLabel->text = ProgressReached(result.progress);
   if (progressBar) progressBar->SetFillAmount(result.progress);
 }
 

@@ -20,3 +20,8 @@ std::string ProgressPercent(float progress) {
   const int percent = static_cast<int>(std::floor(std::clamp(progress, 0.0f, 1.0f) * 100.0f));
   return std::to_string(percent) + "%";
 }
+
+std::string ProgressReached(float progress) {
+  const std::string percent = ProgressPercent(progress);
+  return AdShow::AdFanYi("已完成" + percent, percent + " COMPLETE");
+}

@@ -27,3 +27,5 @@ struct RunResultLabels {
 
 // "63%", rounded down, so a run that did not reach the finish never reads 100%.
 std::string ProgressPercent(float progress);
+// How far a lost run got, in the current language: "63% COMPLETE", "已完成63%".
+std::string ProgressReached(float progress);

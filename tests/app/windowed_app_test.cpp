@@ -53,6 +53,8 @@ TEST(WindowedApp, MouseDragTurnsTheTowerAndTheProgramQuitsCleanly) {
   ASSERT_EQ(status, 0) << ReadAll(data.File("run.txt")) << log;
 
   EXPECT_NE(log.find("first frame shown"), std::string::npos) << log;
+  EXPECT_NE(log.find("frame pacing: "), std::string::npos) << "the loop decided how to keep its rate; " << log;
+  EXPECT_NE(log.find("windowed CPU time: "), std::string::npos) << log;
   const auto start = LoggedYaw(log, "start");
   const auto end = LoggedYaw(log, "exit");
   ASSERT_TRUE(start && end) << log;

@@ -85,6 +85,11 @@ TEST_F(ShellFlowTest, FreshStartThroughTheLevelSelectAWinAndTheNextLevel) {
   EXPECT_EQ(win->scoreLabel->text, std::to_string(score));
   EXPECT_EQ(win->bestLabel->text, std::to_string(score));
   EXPECT_EQ(engine::Settings().GetInt("HighScore", 0), score);
+  // The in-game panel under it followed the run to the finish.
+  GamePanel* game = Panel<GamePanel>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->scoreLabel->text, std::to_string(Velt::Manager::ScoreHandler::_score));
+  EXPECT_NEAR(game->progressBar->fillAmount, 1.0f, 0.02f);
 
   Tap(*win->nextBtn);
   EXPECT_EQ(BrawnManager::Instance().Brawns(), 8);
@@ -100,7 +105,7 @@ TEST_F(ShellFlowTest, ALostRunSkipsToTheNextLevelForAWatchedVideoWithoutABrawn) 
   // The player lets the ball fall onto a danger piece: no touches at all
   // would only bounce on the start ring, so the run ends by a death here.
   engine::Settings().SetInt("HighScore", 5000);
-  const std::string progress = ProgressPercent(runtime.FindObjectOfType<Velt::Manager::GameManager>()->ProgressValue());
+  const std::string progress = ProgressReached(runtime.FindObjectOfType<Velt::Manager::GameManager>()->ProgressValue());
   runtime.FindObjectOfType<Velt::Core::Ball>()->Death();
   Frames(40);
   LostPanel* lost = Panel<LostPanel>();

@@ -190,16 +190,20 @@ def main():
          "emissionRate": 0.0, "seed": 7, "material": "Game/Materials/Particles"}]})
 
     # Ball: radius 0.25 (unit-diameter sphere at scale 0.5), moving only
-    # vertically; the collider is the sphere drawn. A bounce of 6 units/s
-    # peaks 1.8 above the landing, below the next row up (rows are 3 apart);
+    # vertically; the collider is the sphere drawn at rest, and keeps that
+    # size while the ball's squash and stretch change its scale. A bounce of
+    # 6 units/s peaks 1.8 above the landing, below the next row up (rows are 3 apart);
     # power mode starts at a fall speed of 14, reached after about 10 units
     # of free fall: three rows without landing. In power mode the ribbon
     # trail gives way to a wider stream in the ball's colour with a hot core
-    # and a glow behind the ball.
+    # and a glow behind the ball. The ball has no friction: locked to its
+    # line, it cannot give way to a face pressed against its side, and the
+    # solver's push there grows without bound, so any friction at all grips
+    # it to the face.
     write("Ball", {"name": "Ball", "tag": "Player", "scale": [0.5, 0.5, 0.5], "components": [
         {"type": "MeshRenderer", "mesh": BALL_PAINT, "material": skins[0]},
-        {"type": "SphereCollider", "radius": 0.5},
-        {"type": "RigidBody", "mass": 1.0, "freezePositionX": True, "freezePositionZ": True,
+        {"type": "SphereCollider", "radius": 0.25, "followScale": False},
+        {"type": "RigidBody", "mass": 1.0, "friction": 0.0, "freezePositionX": True, "freezePositionZ": True,
          "freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True},
         {"type": "Ball", "_bouncePower": 6.0, "_minVelocityPower": 14.0, "_splatDuration": 2.0,
          "_splat": "Game/Splat", "_splatEffect": "BounceFX", "_trailFX": "PowerTrail", "_trail": "Trail"}],
@@ -218,7 +222,8 @@ def main():
                      {"type": "SpriteRenderer", "size": [2.6, 2.6], "color": [1.0, 1.0, 1.0, 0.6],
                       "material": "Game/Materials/PowerGlow"}]}]},
             {"name": "Trail", "components": [
-                {"type": "TrailRenderer", "time": 0.25, "width": 0.45, "material": "Game/Materials/Trail"}]}]})
+                {"type": "TrailRenderer", "time": 0.3, "width": 0.3, "headAlpha": 0.6,
+                 "material": "Game/Materials/Trail"}]}]})
 
 
 if __name__ == "__main__":

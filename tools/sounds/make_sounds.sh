@@ -32,21 +32,42 @@ pluck() {  # pluck FILE NOTE SECONDS VOLUME: a soft plucked string
   sox -n "${fmt[@]}" "$1" synth "$3" pluck "$(note "$2")" fade q 0.003 "$3" "$(awk -v s="$3" 'BEGIN{print s*0.8}')" vol "$4"
 }
 
-# ---- One-shots
-sox -n "${fmt[@]}" "$out/Button.ogg" synth 0.07 sine 1320 fade q 0.001 0.07 0.06 vol 0.55
-sox -n "${fmt[@]}" "$out/BallBounce.ogg" synth 0.12 sine 900-300 fade q 0.002 0.12 0.08 vol 0.8
-sox -n "${fmt[@]}" "$out/FDBtn.ogg" synth 0.16 sine 620-1240 fade q 0.004 0.16 0.1 vol 0.6
+# ---- Levels: headroom for the loudest moments of play
+# SDL2_mixer adds every voice to the music and clips the sum at full scale;
+# the game plays everything at volume 1 unless the player turns it off. So
+# the levels below, peaks in dBFS set with `norm`, are the mix: they keep
+# the loudest moments under about 0.8 of full scale even when the peaks of
+# every voice line up (tests/game/audio/game_sounds_test.cpp mixes them and
+# checks for 0.9):
+#   a power-mode fall, music + 3 ObjDestroy + BallBounce: 0.20 + 3 x 0.13 + 0.14 = 0.72
+#   the finish, music + Win + ObjDestroy + BallBounce:    0.20 + 0.32 + 0.13 + 0.14 = 0.78
+# (The Vorbis encoding lets a decoded peak overshoot its level by a few
+# hundredths.) Autoplayed levels had no more than those four one-shots
+# sounding at once.
+music_peak=-14
+break_peak=-18
+bounce_peak=-17
+button_peak=-11
+jingle_peak=-10
+
+# ---- One-shots: each ends, faded out, well within the 1.0 s its sound
+# object lives (BKMusic::kSoundLifetime); a longer one would be cut off.
+sox -n "${fmt[@]}" "$out/Button.ogg" synth 0.07 sine 1320 fade q 0.001 0.07 0.06 norm "$button_peak"
+sox -n "${fmt[@]}" "$out/BallBounce.ogg" synth 0.12 sine 900-300 fade q 0.002 0.12 0.08 norm "$bounce_peak"
+sox -n "${fmt[@]}" "$out/FDBtn.ogg" synth 0.16 sine 620-1240 fade q 0.004 0.16 0.1 norm "$button_peak"
 sox -n "${fmt[@]}" "$out/ObjDestroy.ogg" synth 0.28 brownnoise synth 0.28 sine mix 520-140 \
-  fade q 0.002 0.28 0.22 vol 0.7
+  fade q 0.002 0.28 0.22 norm "$break_peak"
 
-for n in C5 E5 G5; do pluck "$work/win_$n.wav" "$n" 0.14 0.8; done
-pluck "$work/win_C6.wav" C6 0.6 0.8
-sox "$work"/win_C5.wav "$work"/win_E5.wav "$work"/win_G5.wav "$work"/win_C6.wav "$out/Win.ogg"
+# Win: three quick notes up and the octave ringing out, 0.86 s in all.
+for n in C5 E5 G5; do pluck "$work/win_$n.wav" "$n" 0.12 0.8; done
+pluck "$work/win_C6.wav" C6 0.5 0.8
+sox "$work"/win_C5.wav "$work"/win_E5.wav "$work"/win_G5.wav "$work"/win_C6.wav "$out/Win.ogg" norm "$jingle_peak"
 
-sox -n "${fmt[@]}" "$work/lost_1.wav" synth 0.22 triangle "$(note G4)" fade q 0.005 0.22 0.05 vol 0.45
-sox -n "${fmt[@]}" "$work/lost_2.wav" synth 0.22 triangle "$(note E4)" fade q 0.005 0.22 0.05 vol 0.45
-sox -n "${fmt[@]}" "$work/lost_3.wav" synth 0.6 triangle "$(note C4)-$(note A3)" fade q 0.005 0.6 0.4 vol 0.45
-sox "$work"/lost_1.wav "$work"/lost_2.wav "$work"/lost_3.wav "$out/Lost.ogg"
+# Lost: two notes down and a falling third, 0.85 s in all.
+sox -n "${fmt[@]}" "$work/lost_1.wav" synth 0.2 triangle "$(note G4)" fade q 0.005 0.2 0.05 vol 0.45
+sox -n "${fmt[@]}" "$work/lost_2.wav" synth 0.2 triangle "$(note E4)" fade q 0.005 0.2 0.05 vol 0.45
+sox -n "${fmt[@]}" "$work/lost_3.wav" synth 0.45 triangle "$(note C4)-$(note A3)" fade q 0.005 0.45 0.3 vol 0.45
+sox "$work"/lost_1.wav "$work"/lost_2.wav "$work"/lost_3.wav "$out/Lost.ogg" norm "$jingle_peak"
 
 # ---- Music: 24 s, C - Am - F - G, eighth-note arpeggios of plucked notes
 # (0.375 s each, 80 beats a minute) over a soft sine bass. It starts and
@@ -73,7 +94,7 @@ for chord in "${chords[@]}"; do
 done
 bars=()
 for ((b = 0; b < bar; b++)); do bars+=("$work/bar_$b.wav"); done
-sox "${bars[@]}" "$out/BGM.ogg" norm -3
+sox "${bars[@]}" "$out/BGM.ogg" norm "$music_peak"
 
 for f in "$out"/*.ogg; do
   printf '%-14s %6.2f s %7d bytes\n' "$(basename "$f")" "$(soxi -D "$f")" "$(stat -c %s "$f")"

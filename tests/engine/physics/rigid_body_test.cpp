@@ -177,6 +177,20 @@ TEST_F(PhysicsBodyTest, ResizingTheBodysObjectOrAChildWithItsColliderResizesTheS
   EXPECT_NEAR(holder->GetTransform().Position().y, 1.5f, 0.05f);
 }
 
+// A shape that does not follow its object's scale rests where its authored
+// size says, however the object is squashed or stretched.
+TEST_F(PhysicsBodyTest, AShapeThatDoesNotFollowTheScaleKeepsItsSizeUnderAnyScale) {
+  MakeBox("Floor", {0, -0.5f, 0}, {30, 1, 30});
+  SceneObject* ball = MakeBall("Ball", {0, 0.5f, 0});
+  ball->GetComponent<engine::SphereCollider>()->SetFollowScale(false);
+  for (const Vec3& scale : {Vec3(1, 3, 1), Vec3(2, 0.3f, 2), Vec3(0.2f)}) {
+    SCOPED_TRACE(scale.y);
+    ball->GetTransform().SetLocalScale(scale);
+    Frames(50, kStep);
+    EXPECT_NEAR(ball->GetTransform().Position().y, 0.5f, 0.02f);
+  }
+}
+
 TEST_F(PhysicsBodyTest, DebrisMeetsSceneryAndOtherBodiesButNeitherDebrisNorTriggers) {
   MakeBox("Floor", {0, -0.5f, 0}, {30, 1, 30});
   auto debris = [&](const std::string& name, const Vec3& at) {

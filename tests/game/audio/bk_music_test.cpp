@@ -27,6 +27,22 @@ TEST_F(BKMusicLaunch, CreationKeepsTheStoredVolumesAndTheObjectSurvivesSceneLoad
   EXPECT_TRUE(player);
 }
 
+TEST_F(BKMusicLaunch, APlayerMadeWhileOneLivesGoesAgainAndOneMadeAfterItTakesItsPlace) {
+  const engine::Ref<BKMusic> first = MakePlayer();
+  const engine::Ref<BKMusic> second = MakePlayer();
+  Frames(1);
+  EXPECT_FALSE(second) << "its object went with it";
+  EXPECT_EQ(runtime.FindObjectsOfType<BKMusic>(true).size(), 1u);
+  EXPECT_EQ(BKMusic::Instance(), first.Get());
+
+  engine::Destroy(&first->Owner());
+  Frames(1);
+  const engine::Ref<BKMusic> third = MakePlayer();
+  Frames(1);
+  EXPECT_TRUE(third);
+  EXPECT_EQ(BKMusic::Instance(), third.Get());
+}
+
 TEST_F(BKMusicLaunch, VolumesNeverStoredOrUnusableStartAudible) {
   struct Case {
     const char* what;
@@ -43,10 +59,12 @@ TEST_F(BKMusicLaunch, VolumesNeverStoredOrUnusableStartAudible) {
       engine::Settings().SetFloat(BrawnManager::MusicPPName, c.value);
       engine::Settings().SetFloat(BrawnManager::SoundPPName, c.value);
     }
-    MakePlayer();
+    BKMusic* player = MakePlayer();
     EXPECT_FLOAT_EQ(Progress().MusicValue(), 1.0f);
     EXPECT_FLOAT_EQ(Progress().SoundValue(), 1.0f);
     EXPECT_EQ(log.Contains("not a volume; it starts at 1 again"), c.reported);
+    engine::Destroy(&player->Owner());  // one player lives at a time: the next case makes its own
+    Frames(1);
   }
 }
 

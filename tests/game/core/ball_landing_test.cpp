@@ -62,7 +62,10 @@ TEST_F(BallLandingTest, OnlyAHitFromAboveBouncesTheBall) {
     auto* touches = block->AddComponent<testsupport::ContactCounter>();
     const size_t soundsBefore = Plays("Sounds/BallBounce");
     bool bounced = false;
-    for (int i = 0; i < 20 && !bounced; ++i) {
+    // Up to the frame the contact begins: the floating ball is then held
+    // still, and a ball held a moment longer lands whatever the contact
+    // (BallRestTable).
+    for (int i = 0; i < 20 && !bounced && touches->begun == 0; ++i) {
       block->GetTransform().SetPosition(block->GetTransform().Position() + c.step);
       Frames(1, kStep);
       bounced = std::fabs(ball->_rb->Velocity().y - ball->_bouncePower) < 1e-3f;

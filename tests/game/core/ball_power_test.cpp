@@ -39,7 +39,7 @@ TEST_F(BallPowerTest, PowerModeStartsWhenTheFallReachesTheLimit) {
     EXPECT_EQ(TrailShown(ball), !c.power);
     EXPECT_NEAR(ball->_rb->Velocity().y, -c.speedAfter, 1e-3f) << "the fall is clamped at the limit";
     // Stretched by the speed read before the clamp.
-    EXPECT_NEAR(ball->GetTransform().LocalScale().y, c.fallSpeed / 40.0f + 0.3f, 1e-3f);
+    EXPECT_NEAR(ball->GetTransform().LocalScale().y, ball->_originalScale.y * (1.0f + c.fallSpeed / 40.0f), 1e-3f);
     engine::Destroy(&ball->Owner());
     Frames(1, kStep);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/store/settings.h"
+#include "game/localisation/language_manager.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/lost_panel.h"
 #include "game/panels/main_panel.h"
@@ -68,7 +69,7 @@ TEST_F(ResultPanelsTest, ResultPanelsShowTheLevelAndTheRunsFigures) {
   EXPECT_EQ(lost.levelLabel->text, "LEVEL 6");
   EXPECT_EQ(lost.scoreLabel->text, "9");
   EXPECT_EQ(lost.bestLabel->text, "57");
-  EXPECT_EQ(lost.progressLabel->text, "63%");
+  EXPECT_EQ(lost.progressLabel->text, "63% COMPLETE");
   EXPECT_FLOAT_EQ(lost.progressBar->fillAmount, 0.634f);
 }
 
@@ -80,6 +81,20 @@ TEST_F(ResultPanelsTest, HowFarTheRunGotIsRoundedDownSoOnlyTheFinishReadsAHundre
   for (const Case& c : {Case{-0.1f, "0%"}, Case{0.0f, "0%"}, Case{0.634f, "63%"}, Case{0.999f, "99%"},
                         Case{1.0f, "100%"}, Case{1.5f, "100%"}})
     EXPECT_EQ(ProgressPercent(c.progress), c.shown) << c.progress;
+}
+
+TEST_F(ResultPanelsTest, HowFarTheRunGotReadsInTheCurrentLanguage) {
+  struct Case {
+    Language language;
+    float progress;
+    const char* shown;
+  };
+  for (const Case& c : {Case{Language::English, 0.634f, "63% COMPLETE"}, Case{Language::Chinese, 0.634f, "已完成63%"},
+                        Case{Language::English, 1.0f, "100% COMPLETE"}, Case{Language::Chinese, 0.0f, "已完成0%"}}) {
+    LanguageManager::mLanguage = c.language;
+    EXPECT_EQ(ProgressReached(c.progress), c.shown);
+  }
+  LanguageManager::mLanguage = Language::English;
 }
 
 TEST_F(ResultPanelsTest, TheWinBurstSettlesWithinASecondAndRunsOnAPausedClock) {
