@@ -47,6 +47,19 @@ GLASS_CORE = "#5C7C8A"
 GLASS_STREAK = "#FFFFFFF2"
 # Ball skins, indexed by the shop's skin numbers, are in ball_skins.py.
 
+# The three ring lists are tuned with the playtest (tools/playtest.sh): each
+# simulated player's win rate falls gently from tier to tier, levels 1-5 can
+# be lost but seldom are, and levels 41 and above are the hardest. Glass
+# kills mostly where the ball drops onto it from the ring above, with about
+# a third of a second to turn it away, so what a row costs is about how much
+# glass it has; and as the tiers from level 21 have 39 and 49 rows against
+# 29, a hard row may cost hardly more than a medium one, or those tiers are
+# a cliff. So: two of the eight easy rings have one piece of glass, far from
+# their gaps; the medium rings one piece each, some beside a gap, but one;
+# the hard rings single 30-degree gaps, most with a piece of glass a slot or
+# two away, where an overshooting turn lands. No gap is narrower than a
+# slot: the ball (16 degrees wide seen from the axis) fits with room for a
+# player's aim, and the autoplayer's 12.5 degrees from every edge.
 START = "SSSSSSSSS..S"
 FINISH = "SSSSSSSSSSSS"
 EASY = ["SSSSSSSSSS..", "SSSSS.SSSSS.", "SSSDSSSS...S", "SSS..SSSSSSS", "SS..SSSS..SS", "SSSSSS.SSS..",

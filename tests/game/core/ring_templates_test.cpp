@@ -1,6 +1,8 @@
 // The authored ring sets: what a player meets in each list. Every ring
 // leaves a gap the ball fits through, its pieces do not overlap, each slot
-// of a piece carries its trigger zone, and danger grows from list to list.
+// of a piece carries its trigger zone, and no ring carries more glass than
+// its list allows. How hard each list plays is measured by the playtest
+// (tools/playtest), which the lists are tuned with.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -84,9 +86,12 @@ TEST_F(RingTemplatesTest, EveryListLeavesAGapAndItsShareOfDanger) {
     const std::vector<engine::TemplateRef>& rings;
     int minDanger, maxDanger;
   };
-  const List lists[] = {{"easy", data->GetEasyList(), 0, 0},
-                        {"medium", data->GetMediumList(), 1, 2},
-                        {"hard", data->GetHardList(), 2, 4}};
+  // Glass kills mostly where the ball drops onto it from the ring above;
+  // a ring with more than one piece of it makes the tiers from level 21
+  // (39 and 49 rows) a cliff.
+  const List lists[] = {{"easy", data->GetEasyList(), 0, 1},
+                        {"medium", data->GetMediumList(), 0, 1},
+                        {"hard", data->GetHardList(), 0, 1}};
   for (const List& list : lists) {
     EXPECT_GE(list.rings.size(), 6u) << list.name;
     for (const engine::TemplateRef& ref : list.rings) {

@@ -15,11 +15,11 @@ TEST_F(TowerGenerationTest, TierTableSetsRowsAndPool) {
   struct Row {
     int level;
     int count;
-    size_t poolSize;  // six templates per list
+    size_t poolSize;  // eight easy templates, six medium, six hard
   };
   // Boundaries of every tier, plus a level far beyond the last.
-  const Row rows[] = {{1, 20, 6},   {3, 20, 6},   {4, 25, 6},   {5, 25, 6},   {6, 25, 12},   {10, 25, 12}, {11, 30, 12},
-                      {20, 30, 12}, {21, 40, 18}, {40, 40, 18}, {41, 50, 18}, {500, 50, 18}, {0, 20, 6}};
+  const Row rows[] = {{1, 20, 8},   {3, 20, 8},   {4, 25, 8},   {5, 25, 8},   {6, 25, 14},   {10, 25, 14}, {11, 30, 14},
+                      {20, 30, 14}, {21, 40, 20}, {40, 40, 20}, {41, 50, 20}, {500, 50, 20}, {0, 20, 8}};
   for (const Row& row : rows) {
     LoadLevel(row.level);
     Rotator* tower = Tower();
