@@ -55,9 +55,9 @@ GLASS_STREAK = "#FFFFFFF2"
 # glass it has; and as the tiers from level 21 have 39 and 49 rows against
 # 29, a hard row may cost hardly more than a medium one, or those tiers are
 # a cliff. So: two of the eight easy rings have one piece of glass, far from
-# their gaps; the medium rings one piece each, some beside a gap, but one;
-# the hard rings single 30-degree gaps, most with a piece of glass a slot or
-# two away, where an overshooting turn lands. No gap is narrower than a
+# their gaps; all medium rings but one have one piece, some beside a gap;
+# the hard rings have single 30-degree gaps, most with a piece of glass a
+# slot or two away, where an overshooting turn lands. No gap is narrower than a
 # slot: the ball (16 degrees wide seen from the axis) fits with room for a
 # player's aim, and the autoplayer's 12.5 degrees from every edge.
 START = "SSSSSSSSS..S"
