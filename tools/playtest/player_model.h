@@ -3,8 +3,8 @@
 // where the tower should turn, and turns it with one finger through the
 // input layer, as a person with a reaction time, an aim error and a drag
 // speed would. It knows what a player learns in a few levels: the ball falls
-// through a gap it fits in, bounces on safe pieces, dies on glass; better
-// players also look one ring further down before they choose a gap.
+// through a gap it fits in, bounces on safe pieces, dies on glass; and it
+// looks at the ring under the next one before it chooses a gap.
 #include <cstdint>
 #include <optional>
 #include <random>
