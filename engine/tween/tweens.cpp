@@ -1,5 +1,7 @@
 #include "engine/tween/tweens.h"
 
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -67,6 +69,24 @@ PropertyTween<Quat>& Tweens::LocalRotate(Ref<SceneObject> target, Vec3 eulerDegr
   return TransformTween(
       target, QuatFromEuler(eulerDegrees), seconds, [](Transform& t) { return t.LocalRotation(); },
       [](Transform& t, const Quat& q) { t.SetLocalRotation(q); });
+}
+
+PropertyTween<float>& Tweens::RotateBy(Ref<SceneObject> target, Vec3 eulerDegrees, float seconds) {
+  SceneObject* object = target.Get();
+  if (!object) return Ended(1.0f, seconds);
+  // The rotation it started from, read when the tween begins (after any delay).
+  auto start = std::make_shared<Quat>(object->GetTransform().Rotation());
+  auto& tween = To<float>(
+      target,
+      [object, start] {
+        *start = object->GetTransform().Rotation();
+        return 0.0f;
+      },
+      [object, start, eulerDegrees](const float& progress) {
+        object->GetTransform().SetRotation(QuatFromEuler(eulerDegrees * progress) * *start);
+      },
+      1.0f, seconds);
+  return tween;
 }
 
 PropertyTween<float>& Tweens::Value(float from, float to, float seconds, std::function<void(float)> onValue,

@@ -42,6 +42,11 @@ class Tweens {
   // Turns the shortest way to the rotation given as Euler degrees.
   static PropertyTween<Quat>& Rotate(Ref<SceneObject> target, Vec3 eulerDegrees, float seconds);
   static PropertyTween<Quat>& LocalRotate(Ref<SceneObject> target, Vec3 eulerDegrees, float seconds);
+  // Adds the rotation given as Euler degrees to the current one, in world
+  // axes, turning by the whole angle however large: (0, 0, -1980) turns five
+  // and a half times clockwise. The tween's value is its eased progress,
+  // 0 to 1, which scales the angle.
+  static PropertyTween<float>& RotateBy(Ref<SceneObject> target, Vec3 eulerDegrees, float seconds);
 
   // Interface widgets.
   static PropertyTween<Vec2>& AnchorPos(Ref<ui::RectTransform> target, Vec2 to, float seconds);

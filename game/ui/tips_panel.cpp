@@ -26,8 +26,30 @@ void TipsPanel::Confirm() {
     GetAction = nullptr;
     action();
   }
-  UIManager::Instance().HidePanel<TipsPanel>();
+  if (!m_waiting.empty()) {
+    Notice next = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    Present(std::move(next));
+  } else {
+    m_showing = false;
+    UIManager::Instance().HidePanel<TipsPanel>();
+  }
   PlayButtonSound();
+}
+
+void TipsPanel::Give(Notice notice) {
+  if (m_showing) {
+    engine::LogInfo("tips", "a reward notice waits for the one on screen to be taken");
+    m_waiting.push_back(std::move(notice));
+    return;
+  }
+  Present(std::move(notice));
+}
+
+void TipsPanel::Present(Notice notice) {
+  m_showing = true;
+  notice.fill();
+  GetAction = std::move(notice.action);
 }
 
 void TipsPanel::ShowPanel() {
@@ -38,17 +60,29 @@ void TipsPanel::ShowPanel() {
 void TipsPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel(std::move(cellBack)); }
 
 void TipsPanel::UpdateContext(int type, int count, std::function<void()> cellBack) {
-  countText->text = std::to_string(count);
-  GetImg(type);
-  GetAction = std::move(cellBack);
+  Give({[this, type, count] {
+          countText->text = std::to_string(count);
+          GetImg(type);
+        },
+        std::move(cellBack)});
 }
 
 void TipsPanel::UpdateContext(const std::string& name, const std::string& icon, std::function<void()> cellBack) {
-  UpdateContext(name, icon);
-  GetAction = std::move(cellBack);
+  Give({[this, name, icon] {
+          countText->text = name;
+          image->SetSprite(icon);
+        },
+        std::move(cellBack)});
 }
 
 void TipsPanel::UpdateContext(const std::string& name, const std::string& icon) {
+  if (!m_waiting.empty()) {
+    m_waiting.back().fill = [this, name, icon] {
+      countText->text = name;
+      image->SetSprite(icon);
+    };
+    return;
+  }
   countText->text = name;
   image->SetSprite(icon);
 }

@@ -1,4 +1,5 @@
 // Tween timing, clocks, loops, sequences, tags, callbacks and lifetimes.
+#include <cmath>
 #include <vector>
 
 #include "engine/tween/tweens.h"
@@ -257,6 +258,65 @@ TEST_F(TweenTest, ResetDropsEverythingWithoutCallbacks) {
   Tweens::Scale(object, 2.0f, 0.1f).OnComplete([&] { ++calls; });
   Frames(2, 0.1f);
   EXPECT_EQ(calls, 1) << "the system runs again after a reset";
+}
+
+// The world z angle of `object`, in (-180, 180].
+float WorldZ(const SceneObject& object) {
+  const float z = object.GetTransform().EulerAngles().z;
+  return z > 180.0f ? z - 360.0f : z;
+}
+
+// How far the angle moved from `before` to `after` the short way round
+// (frames are short enough that a frame never turns half a turn).
+float ZStep(float before, float after) {
+  float step = after - before;
+  while (step > 180.0f) step -= 360.0f;
+  while (step <= -180.0f) step += 360.0f;
+  return step;
+}
+
+TEST_F(TweenTest, RotateByTurnsTheWholeAngleTheWayItPoints) {
+  struct Case {
+    float startZ;
+    float byZ;
+  };
+  const Case cases[] = {
+      {30.0f, -1980.0f},  // five and a half turns clockwise: a shortest-way tween would turn 180 at most
+      {0.0f, 20.0f},      // a small angle, anticlockwise
+      {-90.0f, 720.0f},   // two whole turns end where they began, yet move all the way
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.byZ);
+    object->GetTransform().SetEulerAngles(Vec3(0.0f, 0.0f, c.startZ));
+    Tweens::RotateBy(object, Vec3(0.0f, 0.0f, c.byZ), 2.0f).SetEase(Ease::Linear);
+    float turned = 0.0f;
+    float last = WorldZ(*object);
+    for (int frame = 0; frame < 130; ++frame) {
+      runtime.Step(1.0f / 60.0f);
+      const float step = ZStep(last, WorldZ(*object));
+      EXPECT_GE(step * c.byZ, -1e-3f) << "turned against the given direction at frame " << frame;
+      turned += step;
+      last = WorldZ(*object);
+      // Halfway through its time, halfway through the angle (linear ease; a frame's slack).
+      if (frame == 60) EXPECT_NEAR(turned, c.byZ / 2.0f, std::abs(c.byZ) / 60.0f + 0.1f);
+    }
+    EXPECT_NEAR(turned, c.byZ, 0.05f);
+    EXPECT_NEAR(ZStep(c.startZ + c.byZ, WorldZ(*object)), 0.0f, 0.05f);
+    EXPECT_EQ(Tweens::RunningCount(), 0u);
+  }
+}
+
+TEST_F(TweenTest, RotateByAddsInWorldAxesAndEasesTheAngle) {
+  // Under a parent turned 90 degrees about y, a world z turn is not the child's local z turn.
+  SceneObject* parent = runtime.CreateObject("Parent");
+  parent->GetTransform().SetEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
+  object->SetParent(parent, false);
+  const engine::Quat start = object->GetTransform().Rotation();
+  Tweens::RotateBy(object, Vec3(0.0f, 0.0f, 90.0f), 1.0f);  // OutQuad by default
+  Frames(2, 0.25f);
+  // OutQuad(0.5) = 0.75 of the angle.
+  const engine::Quat expected = engine::QuatFromEuler(Vec3(0.0f, 0.0f, 67.5f)) * start;
+  EXPECT_NEAR(std::abs(glm::dot(object->GetTransform().Rotation(), expected)), 1.0f, 1e-5f);
 }
 
 }  // namespace
