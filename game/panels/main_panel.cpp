@@ -12,6 +12,7 @@
 #include "game/panels/shop/get_coins_panel.h"
 #include "game/panels/shop/pack_panel.h"
 #include "game/panels/shop/skin_shop_panel.h"
+#include "game/panels/wheel/turn_panel.h"
 #include "game/progress/brawn_manager.h"
 #include "game/settings/exit_panel.h"
 #include "game/settings/setting_panel.h"
@@ -74,10 +75,6 @@ void MainPanel::WireButtons() {
       PlayButtonSound();
     });
   };
-  // The panels behind these buttons come with the sign-in, wheel and
-  // settings features; until their templates exist the tap is reported and
-  // nothing else happens.
-  const auto open = [](const char* panel) { return [panel] { UIManager::Instance().ShowPanelNamed(panel); }; };
   wire(playBtn, [] { engine::Runtime::Current().Scenes().LoadScene("LoadScene"); });
   wire(privacyBtn, [] { AdShow::AdYscl(); });
   wire(moveBtn, [] { AdShow::AdMore(); });
@@ -86,7 +83,7 @@ void MainPanel::WireButtons() {
   wire(brawnBtn, [] { UIManager::Instance().ShowPanel<BrawnPanel>(); });
   wire(signBtn, [] { UIManager::Instance().ShowPanel<SignPanel>(); });
   wire(shopBtn, [] { UIManager::Instance().ShowPanel<SkinShopPanel>(); });
-  wire(turnBtn, open("TurnPanel"));
+  wire(turnBtn, [] { UIManager::Instance().ShowPanel<TurnPanel>(); });
   wire(packBtn, [] { UIManager::Instance().ShowPanel<PackPanel>(); });
   wire(levelBtn, [] { UIManager::Instance().ShowPanel<LevelPanel>(); });
 }

@@ -35,9 +35,6 @@ class UIManager : public engine::RunSingleton<UIManager> {
   T* FindPanel() {
     return dynamic_cast<T*>(Registered(PanelName<T>()));
   }
-  // Shows a panel by its class name, for the panels whose classes the shell
-  // does not have yet: a missing template is reported and gives null.
-  BasePanel* ShowPanelNamed(std::string_view name) { return ShowPanel(std::string(name), &IsAnyPanel); }
 
   // The class name a panel type is registered under.
   template <typename T>
@@ -64,7 +61,6 @@ class UIManager : public engine::RunSingleton<UIManager> {
   static bool IsA(BasePanel* panel) {
     return dynamic_cast<T*>(panel) != nullptr;
   }
-  static bool IsAnyPanel(BasePanel*) { return true; }
 };
 
 template <typename T>

@@ -5,8 +5,15 @@
 #include "engine/store/settings.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
+#include "game/panels/shop/brawn_panel.h"
+#include "game/panels/shop/get_coins_panel.h"
+#include "game/panels/shop/pack_panel.h"
+#include "game/panels/shop/skin_shop_panel.h"
+#include "game/panels/wheel/turn_panel.h"
 #include "game/progress/brawn_manager.h"
+#include "game/settings/setting_panel.h"
 #include "game/signin/sign_panel.h"
+#include "game/ui/ui_manager.h"
 #include "tests/support/ui_flow_fixture.h"
 
 namespace {
@@ -114,19 +121,42 @@ TEST_F(HomePanelTest, PlayNamesTheLevelItStarts) {
   EXPECT_EQ(Home().playLevel->text, "LEVEL 7");
 }
 
-TEST_F(HomePanelTest, TheSignInButtonOpensTheSignInPanel) {
-  MainPanel& home = Home();
-  Tap(*home.signBtn);
-  EXPECT_NE(Panel<SignPanel>(), nullptr);
-  EXPECT_FALSE(log.Contains("no panel template UI/SignPanel"));
+// One row per home button that opens a panel: the panel comes up from its
+// template, and once it has gone the home panel answers the next button.
+struct HomeButtonCase {
+  const char* name;
+  engine::Ref<engine::ui::Button> MainPanel::*button;
+  bool (*isOpen)();
+  void (*hide)();
+};
+
+template <typename T>
+HomeButtonCase OpensPanel(const char* name, engine::Ref<engine::ui::Button> MainPanel::*button) {
+  return {name, button, [] { return UIManager::Instance().FindPanel<T>() != nullptr; },
+          [] { UIManager::Instance().HidePanel<T>(); }};
 }
 
-TEST_F(HomePanelTest, AButtonWhosePanelIsNotBuiltYetIsReportedAndTheHomeStays) {
+TEST_F(HomePanelTest, EveryHomeButtonOpensItsPanel) {
+  const HomeButtonCase cases[] = {
+      OpensPanel<SignPanel>("sign-in", &MainPanel::signBtn),
+      OpensPanel<TurnPanel>("wheel", &MainPanel::turnBtn),
+      OpensPanel<SettingPanel>("settings", &MainPanel::settingBtn),
+      OpensPanel<GetCoinsPanel>("coins", &MainPanel::coinsBtn),
+      OpensPanel<BrawnPanel>("brawns", &MainPanel::brawnBtn),
+      OpensPanel<SkinShopPanel>("shop", &MainPanel::shopBtn),
+      OpensPanel<PackPanel>("pack", &MainPanel::packBtn),
+      OpensPanel<LevelPanel>("level select", &MainPanel::levelBtn),
+  };
   MainPanel& home = Home();
-  Tap(*home.turnBtn);
-  EXPECT_TRUE(log.Contains("no panel template UI/TurnPanel"));
-  Tap(*home.levelBtn);
-  EXPECT_NE(Panel<LevelPanel>(), nullptr) << "the home panel keeps working";
+  for (const HomeButtonCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tap(*(home.*c.button));
+    EXPECT_TRUE(c.isOpen());
+    c.hide();
+    RunFor(1.0f);
+    EXPECT_FALSE(c.isOpen());
+  }
+  EXPECT_FALSE(log.Contains("no panel template"));
 }
 
 }  // namespace

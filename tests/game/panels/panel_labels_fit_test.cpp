@@ -16,6 +16,7 @@
 #include "game/panels/pause_panel.h"
 #include "game/panels/start_panel.h"
 #include "game/panels/unlock_panel.h"
+#include "game/panels/wheel/turn_panel.h"
 #include "game/panels/win_panel.h"
 #include "game/settings/exit_panel.h"
 #include "game/settings/logout_panel.h"
@@ -73,6 +74,7 @@ TEST_P(PanelLabelsFitTest, EveryLabelStaysInsideItsRectangle) {
   ExpectLabelsFit<SettingPanel>();
   ExpectLabelsFit<ExitPanel>();
   ExpectLabelsFit<LogoutPanel>();
+  ExpectLabelsFit<TurnPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelLabelsFitTest, ::testing::Values(Language::Chinese, Language::English));

@@ -24,6 +24,7 @@
 #include "game/panels/shop/skin_shop_panel.h"
 #include "game/panels/start_panel.h"
 #include "game/panels/unlock_panel.h"
+#include "game/panels/wheel/turn_panel.h"
 #include "game/panels/win_panel.h"
 #include "game/settings/exit_panel.h"
 #include "game/settings/logout_panel.h"
@@ -112,6 +113,7 @@ TEST_P(PanelTemplatesTest, EveryPanelLoadsAndItsButtonsAreOnScreenAndApart) {
   ExpectLoadsAndFits<SettingPanel>();
   ExpectLoadsAndFits<ExitPanel>();
   ExpectLoadsAndFits<LogoutPanel>();
+  ExpectLoadsAndFits<TurnPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, PanelTemplatesTest,
