@@ -14,6 +14,8 @@
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/shop/skin_shop_panel.h"
+#include "game/panels/wheel/turn_panel.h"
+#include "game/progress/brawn_manager.h"
 #include "game/settings/setting_panel.h"
 #include "game/ui/msg_panel.h"
 #include "game/ui/tips_panel.h"
@@ -35,6 +37,8 @@ constexpr int kTipsCoins = 200;
 // autoplayer has at most kPlayFramesLimit frames to get there.
 constexpr int kRingsBrokenForTheShot = 4;
 constexpr int kPlayFramesLimit = 60 * 60;
+// How far into its spin the turning wheel is pictured (with the shot's lead frames).
+constexpr int kWheelSpinShownFrames = 60;
 
 void Frames(engine::Runtime& runtime, int count) {
   for (int i = 0; i < count; ++i) runtime.Step(kVirtualFrameSeconds);
@@ -175,6 +179,22 @@ bool OpenLogout(engine::Runtime& runtime, std::string& problem) {
   return settings ? Tap(runtime, settings->logoutBtn, problem) : Fail(problem, "no settings panel");
 }
 
+bool OpenWheel(engine::Runtime& runtime, std::string& problem) {
+  return OpenFromHome(runtime, problem, &MainPanel::turnBtn);
+}
+
+// A coin spin a second into its four: the wheel turning, its buttons dead.
+bool OpenWheelMidSpin(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenWheel(runtime, problem)) return false;
+  TurnPanel* wheel = LivePanel<TurnPanel>();
+  if (!wheel) return Fail(problem, "no wheel panel");
+  BrawnManager::Instance().SetCoins(wheel->drawPrice);
+  if (!Tap(runtime, wheel->coinDrawBtn, problem)) return false;
+  if (!wheel->IsBusy()) return Fail(problem, "the coin spin did not start");
+  Frames(runtime, kWheelSpinShownFrames);
+  return true;
+}
+
 bool OpenLoading(engine::Runtime& runtime, std::string& problem) {
   if (!OpenHome(runtime, problem)) return false;
   MainPanel* home = LivePanel<MainPanel>();
@@ -265,6 +285,8 @@ const std::vector<GalleryScreen>& GalleryScreens() {
       {"settings", OpenSettings},
       {"exit", OpenExit},
       {"logout", OpenLogout},
+      {"wheel", OpenWheel},
+      {"wheel_spin", OpenWheelMidSpin},
   };
   return screens;
 }
