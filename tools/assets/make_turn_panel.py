@@ -143,7 +143,7 @@ def wheel():
 def coin_button():
     price_pill = node(
         "Price",
-        [rect((200, 70), (0, -100)), image("UI/Art/pill", "#FFFFFF", sliced=True)],
+        [rect((200, 70), (0, -100)), image("UI/Art/pill", "#FFF1C9", sliced=True)],
         [
             node("Coin", [rect((52, 52), (-58, 0)), image("UI/Icons/coin", aspect=True)]),
             node("Text", [rect((130, 64), (28, 0)), text(f"X{DRAW_PRICE}", 40)]),
@@ -178,7 +178,7 @@ def panel():
                 [label("幸运转盘", "LUCKY WHEEL", 64)],
             ),
             wheel(),
-            node("Pointer", [rect((120, 160), (0, WHEEL_Y + WHEEL_SIZE / 2 - 40)), image("UI/Wheel/pointer")]),
+            node("Pointer", [rect((120, 160), (0, WHEEL_Y + WHEEL_SIZE / 2 - 10)), image("UI/Wheel/pointer")]),
             coin_button(),
             ad_button(),
             node(

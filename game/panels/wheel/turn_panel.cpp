@@ -165,13 +165,17 @@ engine::Routine TurnPanel::PlayFiveDraw() {
     PlayDraw();
     drawCount -= 1;
     m_runSpinsLeft = drawCount;
-    co_await engine::WaitUntil([this] { return Drawflag; });
+    co_await engine::WaitUntil(NextSpinReleased());
   } while (drawCount >= 1);
   engine::LogInfo("wheel", "结束抽奖");
   Drawflag = false;
   m_runActive = false;
   m_run = 0;
   EndBusy();
+}
+
+std::function<bool()> TurnPanel::NextSpinReleased() {
+  return [this] { return Drawflag; };
 }
 
 void TurnPanel::OnTurnUpdate() { Drawflag = false; }

@@ -64,6 +64,9 @@ class TurnPanel : public BasePanel {
   // What the tips panel runs when the player takes the prize.
   void TakePrize();
   void OnVideo(bool watched);
+  // Made outside the run's routine: a lambda's type kept in a coroutine
+  // frame has no linkage, which GCC warns about.
+  std::function<bool()> NextSpinReleased();
   // Pays what a wheel going while busy still owes; `showTips` puts each
   // prize in the tips panel (not while the panel is being destroyed).
   void Settle(bool showTips);
