@@ -10,6 +10,8 @@
 #include "game/core/ball.h"
 #include "game/core/finish_set.h"
 #include "game/core/ground_set.h"
+#include "game/ninegrid/gird_box.h"
+#include "game/ninegrid/gird_panel.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
@@ -262,6 +264,19 @@ bool OpenLost(engine::Runtime& runtime, std::string& problem) {
   return true;
 }
 
+// The nine-grid box over the home screen (no screen opens it; the desktop
+// console does), with three boxes opened before: their prizes show, and
+// the video draw is offered.
+bool OpenNineGrid(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenHome(runtime, problem)) return false;
+  for (int id : {1, 4, 8}) engine::Settings().SetInt(GirdBoxKey(id), kGirdOpened);
+  if (!UIManager::Instance().ShowPanel<GirdPanel>()) return Fail(problem, "no nine-grid panel");
+  Frames(runtime, 2);
+  // The prizes of the opened boxes grow for a second of real time.
+  Frames(runtime, static_cast<int>(GirdImg::kShowSeconds / kVirtualFrameSeconds) + 2);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<GalleryScreen>& GalleryScreens() {
@@ -287,6 +302,7 @@ const std::vector<GalleryScreen>& GalleryScreens() {
       {"logout", OpenLogout},
       {"wheel", OpenWheel},
       {"wheel_spin", OpenWheelMidSpin},
+      {"nine_grid", OpenNineGrid},
   };
   return screens;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/localisation/language_manager.h"
+#include "game/ninegrid/gird_panel.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/load_panel.h"
@@ -75,6 +76,7 @@ TEST_P(PanelLabelsFitTest, EveryLabelStaysInsideItsRectangle) {
   ExpectLabelsFit<ExitPanel>();
   ExpectLabelsFit<LogoutPanel>();
   ExpectLabelsFit<TurnPanel>();
+  ExpectLabelsFit<GirdPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelLabelsFitTest, ::testing::Values(Language::Chinese, Language::English));

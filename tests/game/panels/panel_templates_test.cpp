@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
+#include "game/ninegrid/gird_panel.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/load_panel.h"
@@ -114,6 +115,7 @@ TEST_P(PanelTemplatesTest, EveryPanelLoadsAndItsButtonsAreOnScreenAndApart) {
   ExpectLoadsAndFits<ExitPanel>();
   ExpectLoadsAndFits<LogoutPanel>();
   ExpectLoadsAndFits<TurnPanel>();
+  ExpectLoadsAndFits<GirdPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, PanelTemplatesTest,
