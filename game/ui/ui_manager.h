@@ -35,6 +35,9 @@ class UIManager : public engine::RunSingleton<UIManager> {
   T* FindPanel() {
     return dynamic_cast<T*>(Registered(PanelName<T>()));
   }
+  // Shows a panel by its class name, for callers that know only the name
+  // (the desktop message console): a missing template is reported and gives null.
+  BasePanel* ShowPanelNamed(std::string_view name) { return ShowPanel(std::string(name), &IsAnyPanel); }
 
   // The class name a panel type is registered under.
   template <typename T>
@@ -61,6 +64,7 @@ class UIManager : public engine::RunSingleton<UIManager> {
   static bool IsA(BasePanel* panel) {
     return dynamic_cast<T*>(panel) != nullptr;
   }
+  static bool IsAnyPanel(BasePanel*) { return true; }
 };
 
 template <typename T>
