@@ -15,7 +15,7 @@
 // added to its parents'). Layout itself ignores rotation: anchors, sizes and
 // the local position are read in the parent's unturned frame, so a turning
 // element keeps its rectangle and only its drawing and hit area turn.
-// Rotations about x and y are not shown.
+// Of a rotation about other axes, only its z Euler angle shows.
 #include <array>
 
 #include "engine/runtime/component.h"

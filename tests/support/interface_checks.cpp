@@ -154,6 +154,9 @@ std::vector<std::string> StretchedCorners(const DrawList& list, engine::Renderer
     alone.rect.max = alone.rect.min + size;
     alone.visibleRect = alone.rect;
     alone.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    // A turned image is cut into the same pieces as upright: checked upright,
+    // where its corners can be compared pixel for pixel.
+    alone.turn = {};
     DrawQuad black;
     black.rect = black.visibleRect = {Vec2(0.0f), screen};
     black.color = {0.0f, 0.0f, 0.0f, 1.0f};
