@@ -11,6 +11,7 @@
 
 #include "engine/runtime/random.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "game/localisation/language_manager.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/shop/get_coins_panel.h"
@@ -43,6 +44,11 @@ class TurnPanelTest : public testsupport::FlowTest {
   }
   static bool ButtonsDead(const TurnPanel& wheel) {
     return !wheel.adDrawBtn->interactable && !wheel.coinDrawBtn->interactable && !wheel.closeBtn->interactable;
+  }
+  // The middle of an element's rectangle as drawn, with the turns of its chain.
+  static engine::Vec2 TurnedCentre(engine::SceneObject& element) {
+    const std::array<engine::Vec2, 4> corners = engine::ui::PlacementOf(element).Corners();
+    return (corners[0] + corners[2]) * 0.5f;
   }
   float WheelAngle(const TurnPanel& wheel) const { return wheel.turnTable->GetTransform().LocalEulerAngles().z; }
   // Lets the spin run out; the tips panel then shows its prize.
@@ -120,6 +126,11 @@ TEST_F(TurnPanelTest, TheWheelRestsWithTheDrawnSectorUnderThePointerWhereverItSt
     const float rest = RestAngleOfSector(wheel.dwId);
     const float off = std::remainder(WheelAngle(wheel) - rest, 360.0f);
     EXPECT_NEAR(off, 0.0f, 0.05f) << "sector " << wheel.dwId;
+    // As drawn: the drawn sector's prize stands straight above the wheel's centre, under the pointer.
+    const engine::Vec2 centre = TurnedCentre(*wheel.turnTable);
+    const engine::Vec2 prize = TurnedCentre(*wheel.turnTable->Find("Sector" + std::to_string(wheel.dwId)));
+    EXPECT_NEAR(prize.x, centre.x, 0.5f);
+    EXPECT_GT(prize.y, centre.y + 100.0f);
     EXPECT_TRUE(ButtonsDead(wheel)) << "and while the prize shows";
     TakePrize();
     EXPECT_TRUE(ButtonsLive(wheel));
