@@ -20,12 +20,12 @@ ENGINE_REGISTER_COMPONENT(TurnPanel)
 namespace {
 
 // Sectors 1 to 7: the eighth is never drawn.
-int DrawSector() { return engine::Random::Range(1, kWheelSectors); }
+int DrawWheelSector() { return engine::Random::Range(1, kWheelSectors); }
 
 // Pays sector `id` and, with `showTips`, shows it in the tips panel with
 // `onTaken` as its follow-up (without: a wheel being destroyed, which must
 // not reach for panels then).
-void PayPrize(int id, bool showTips, std::function<void()> onTaken) {
+void PayWheelPrize(int id, bool showTips, std::function<void()> onTaken) {
   const WheelPrize prize = PrizeOfSector(id);
   engine::LogInfo("wheel", "奖牌ID:" + std::to_string(id));
   if (!prize.log.empty()) engine::LogInfo("wheel", prize.log);
@@ -42,7 +42,7 @@ void PayPrize(int id, bool showTips, std::function<void()> onTaken) {
 // and paid, shown one after another in the tips panel.
 void PayRunWithoutWheel() {
   engine::LogInfo("wheel", "the wheel closed before its video's answer; its five spins are paid without it");
-  for (int i = 0; i < TurnPanel::kFiveDraws; ++i) PayPrize(DrawSector(), true, RefreshHomeCounters);
+  for (int i = 0; i < TurnPanel::kFiveDraws; ++i) PayWheelPrize(DrawWheelSector(), true, RefreshHomeCounters);
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void TurnPanel::PlayDraw() {
     sequence = 0;
   }
   const int turns = engine::Random::Range(4, 6);
-  dwId = DrawSector();
+  dwId = DrawWheelSector();
   m_spinUnpaid = true;
   const float z0 = turnTable->GetTransform().LocalEulerAngles().z;
   const float angle = 360.0f * static_cast<float>(turns) + 360.0f - RestAngleOfSector(dwId) + z0;
@@ -183,7 +183,7 @@ void TurnPanel::OnTurnUpdate() { Drawflag = false; }
 void TurnPanel::OnTurnFinished() {
   m_spinUnpaid = false;
   const engine::Ref<TurnPanel> self(this);
-  PayPrize(dwId, true, [self] {
+  PayWheelPrize(dwId, true, [self] {
     if (TurnPanel* panel = self.Get()) {
       panel->TakePrize();
     } else {
@@ -216,9 +216,9 @@ void TurnPanel::Settle(bool showTips) {
   if (m_spinUnpaid || owed > 0) engine::LogInfo("wheel", "the wheel closed mid-spin; what it owes is paid now");
   if (m_spinUnpaid) {
     m_spinUnpaid = false;
-    PayPrize(dwId, showTips, RefreshHomeCounters);
+    PayWheelPrize(dwId, showTips, RefreshHomeCounters);
   }
-  for (int i = 0; i < owed; ++i) PayPrize(DrawSector(), showTips, RefreshHomeCounters);
+  for (int i = 0; i < owed; ++i) PayWheelPrize(DrawWheelSector(), showTips, RefreshHomeCounters);
   m_runActive = false;
   m_runSpinsLeft = 0;
   m_busy = false;
