@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/localisation/language_manager.h"
+#include "game/luckybag/fd_panel.h"
+#include "game/luckybag/fdy_panel.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/load_panel.h"
@@ -73,6 +75,8 @@ TEST_P(PanelLabelsFitTest, EveryLabelStaysInsideItsRectangle) {
   ExpectLabelsFit<SettingPanel>();
   ExpectLabelsFit<ExitPanel>();
   ExpectLabelsFit<LogoutPanel>();
+  ExpectLabelsFit<FDPanel>();
+  ExpectLabelsFit<FDYPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelLabelsFitTest, ::testing::Values(Language::Chinese, Language::English));

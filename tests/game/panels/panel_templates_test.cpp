@@ -12,6 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
+#include "game/luckybag/fd_panel.h"
+#include "game/luckybag/fdy_panel.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/load_panel.h"
@@ -112,6 +114,8 @@ TEST_P(PanelTemplatesTest, EveryPanelLoadsAndItsButtonsAreOnScreenAndApart) {
   ExpectLoadsAndFits<SettingPanel>();
   ExpectLoadsAndFits<ExitPanel>();
   ExpectLoadsAndFits<LogoutPanel>();
+  ExpectLoadsAndFits<FDPanel>();
+  ExpectLoadsAndFits<FDYPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, PanelTemplatesTest,
