@@ -13,6 +13,8 @@
 #include "game/luckybag/fdy_panel.h"
 #include "game/luckybag/q_operate.h"
 #include "game/luckybag/q_operate_function.h"
+#include "game/ninegrid/gird_box.h"
+#include "game/ninegrid/gird_panel.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
@@ -245,6 +247,19 @@ bool OpenLost(engine::Runtime& runtime, std::string& problem) {
   return true;
 }
 
+// The nine-grid box over the home screen (no screen opens it; the desktop
+// console does), with three boxes opened before: their prizes show, and
+// the video draw is offered.
+bool OpenNineGrid(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenHome(runtime, problem)) return false;
+  for (int id : {1, 4, 8}) engine::Settings().SetInt(GirdBoxKey(id), kGirdOpened);
+  if (!UIManager::Instance().ShowPanel<GirdPanel>()) return Fail(problem, "no nine-grid panel");
+  Frames(runtime, 2);
+  // The prizes of the opened boxes grow for a second of real time.
+  Frames(runtime, static_cast<int>(GirdImg::kShowSeconds / kVirtualFrameSeconds) + 2);
+  return true;
+}
+
 // The home scene's operate component takes the event as the native layer
 // sends it, once the home panel is at rest: the tapping panels stop game
 // time, and with it the pop of the home panel's buttons.
@@ -297,6 +312,7 @@ const std::vector<GalleryScreen>& GalleryScreens() {
       {"settings", OpenSettings},
       {"exit", OpenExit},
       {"logout", OpenLogout},
+      {"nine_grid", OpenNineGrid},
       {"lucky_bag", OpenLuckyBag},
       {"rain", OpenRainMidway},
   };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/desktop_console.h"
 #include "engine/audio/audio_source.h"
 #include "engine/text/font_text_layout.h"
 #include "engine/ui/text_layout.h"
@@ -18,6 +19,7 @@ void PrepareGame(engine::Runtime& runtime, const AppOptions& options) {
   if (options.seed) engine::Random::Seed(*options.seed);
   else engine::Random::SeedFromClock();
   Velt::Core::TowerSeed::Set(options.seed);
+  InstallDesktopConsole();
 }
 
 void StartShell(engine::Runtime& runtime) { runtime.Scenes().LoadScene(0); }

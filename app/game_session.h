@@ -6,7 +6,8 @@
 #include "app/app_options.h"
 #include "engine/runtime/engine.h"
 
-// The build list, the font's text measure and the seed (`--seed`, else the clock).
+// The build list, the font's text measure, the seed (`--seed`, else the
+// clock) and the desktop console's own lines (app/desktop_console.h).
 void PrepareGame(engine::Runtime& runtime, const AppOptions& options);
 
 // The whole shell from build index 0 (privacy gate, start screen, home...).

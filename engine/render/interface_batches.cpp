@@ -50,12 +50,15 @@ BlendBatch& BatchFor(InterfaceBatches& out, const std::shared_ptr<const Picture>
   return out.batches.back();
 }
 
-// min/max in pixels (y up); uv with v = 0 at the picture's top row.
-void AddRect(BlendBatch& batch, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& color) {
-  const BlendVertex bl{{min.x, min.y, 0}, {uvMin.x, uvMax.y}, color, 0.0f};
-  const BlendVertex br{{max.x, min.y, 0}, {uvMax.x, uvMax.y}, color, 0.0f};
-  const BlendVertex tl{{min.x, max.y, 0}, {uvMin.x, uvMin.y}, color, 0.0f};
-  const BlendVertex tr{{max.x, max.y, 0}, {uvMax.x, uvMin.y}, color, 0.0f};
+// min/max in pixels (y up), turned by `turn` (in pixels); uv with v = 0 at
+// the picture's top row.
+void AddRect(BlendBatch& batch, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& color, const ui::Turn& turn) {
+  const Vec2 pbl = turn.Apply(min), pbr = turn.Apply({max.x, min.y});
+  const Vec2 ptl = turn.Apply({min.x, max.y}), ptr = turn.Apply(max);
+  const BlendVertex bl{{pbl.x, pbl.y, 0}, {uvMin.x, uvMax.y}, color, 0.0f};
+  const BlendVertex br{{pbr.x, pbr.y, 0}, {uvMax.x, uvMax.y}, color, 0.0f};
+  const BlendVertex tl{{ptl.x, ptl.y, 0}, {uvMin.x, uvMin.y}, color, 0.0f};
+  const BlendVertex tr{{ptr.x, ptr.y, 0}, {uvMax.x, uvMin.y}, color, 0.0f};
   batch.vertices.insert(batch.vertices.end(), {bl, br, tl, br, tr, tl});
 }
 
@@ -72,8 +75,9 @@ void AddQuad(InterfaceBatches& out, const ui::DrawQuad& quad, float scale, std::
   ui::AppendImagePieces(quad, pictureSize, borders, pieces);
   if (pieces.empty()) return;  // filled to nothing, or no area
   BlendBatch& batch = BatchFor(out, picture);
+  const ui::Turn turn = quad.turn.Scaled(scale);
   for (const ui::ImagePiece& p : pieces)
-    AddRect(batch, p.rect.min * scale, p.rect.max * scale, p.uvMin, p.uvMax, quad.color);
+    AddRect(batch, p.rect.min * scale, p.rect.max * scale, p.uvMin, p.uvMax, quad.color, turn);
 }
 
 // The lines break where the interface measures them: in canvas units at the
@@ -94,8 +98,9 @@ void AddText(InterfaceBatches& out, const ui::DrawText& text, float scale, const
   const float height = font.LineHeight(fontSize) * static_cast<float>(lines.size());
   const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + height) * 0.5f : min.y + height;
   BlendBatch& batch = BatchFor(out, font.Atlas());
+  const ui::Turn turn = text.turn.Scaled(scale);
   for (const GlyphQuad& g : font.Layout(lines, fontSize, offsets))
-    AddRect(batch, Vec2(min.x, top) + g.min, Vec2(min.x, top) + g.max, g.uvMin, g.uvMax, text.color);
+    AddRect(batch, Vec2(min.x, top) + g.min, Vec2(min.x, top) + g.max, g.uvMin, g.uvMax, text.color, turn);
 }
 
 }  // namespace

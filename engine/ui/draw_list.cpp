@@ -27,8 +27,10 @@ Rect FilledPart(const Rect& rect, FillMethod method, float amount) {
   return part;
 }
 
-DrawQuad QuadOf(const Image& image, const Rect& rect, float groupAlpha) {
+DrawQuad QuadOf(const Image& image, const Placement& placement, float groupAlpha) {
+  const Rect rect = placement.CanvasRect();
   DrawQuad q;
+  q.turn = placement.Turning();
   q.imageType = image.imageType;
   const bool fitted = image.preserveAspect && image.imageType == ImageType::Simple;
   q.rect = fitted ? FitAspect(rect, image.Picture()) : rect;
@@ -43,6 +45,11 @@ DrawQuad QuadOf(const Image& image, const Rect& rect, float groupAlpha) {
 
 }  // namespace
 
+std::array<Vec2, 4> DrawQuad::Corners() const {
+  return {turn.Apply(rect.min), turn.Apply({rect.max.x, rect.min.y}), turn.Apply(rect.max),
+          turn.Apply({rect.min.x, rect.max.y})};
+}
+
 DrawList CollectDrawList(Canvas& canvas) {
   DrawList list;
   list.scaleFactor = canvas.ScaleFactor();
@@ -52,14 +59,14 @@ DrawList CollectDrawList(Canvas& canvas) {
     for (const auto& c : object.Components()) {
       if (!c->Enabled()) continue;
       if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-        DrawQuad q = QuadOf(*image, placement.CanvasRect(), groups.alpha);
+        DrawQuad q = QuadOf(*image, placement, groups.alpha);
         if (q.color.a > 0.0f) list.items.emplace_back(std::move(q));
       } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
         Color color = text->color;
         color.a *= groups.alpha;
         if (color.a > 0.0f && !text->text.empty())
           list.items.emplace_back(DrawText{placement.CanvasRect(), text->text, text->fontSize, text->alignment, color,
-                                           placement.local.Size().x, std::abs(placement.scale.y)});
+                                           placement.local.Size().x, std::abs(placement.scale.y), placement.Turning()});
       }
     }
   });

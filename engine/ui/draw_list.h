@@ -2,6 +2,9 @@
 // What a canvas would draw, in drawing order, for the renderer and for
 // tests: quads for images and text runs for labels, in canvas units with
 // the alpha of their groups folded in. Fully transparent items are left out.
+// A rotated element keeps its rectangles unturned, in its own frame, and
+// carries the turn that places them on the canvas (turn.h).
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_wrap.h"
+#include "engine/ui/turn.h"
 
 namespace engine::ui {
 
@@ -26,6 +30,10 @@ struct DrawQuad {
   ImageType imageType = ImageType::Simple;
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1.0f;
+  Turn turn{};  // about the element's pivot; none for an unrotated element
+
+  // The corners of rect as drawn: lower left, lower right, upper right, upper left, turned.
+  std::array<Vec2, 4> Corners() const;
 };
 
 struct DrawText {
@@ -41,6 +49,7 @@ struct DrawText {
   // The scale of its chain (a panel popping in): the lines are drawn that
   // much smaller or larger, broken as at full size.
   float scale = 1.0f;
+  Turn turn{};  // the lines turn with their rectangle
 };
 
 struct DrawList {

@@ -23,11 +23,15 @@ SceneObject* HandlerObjectFor(Graphic& graphic) {
 }
 
 // A pressed button also covers the place it was pressed at (see Button).
-bool Covers(SceneObject& object, const Rect& rect, Vec2 point) {
-  if (rect.Contains(point)) return true;
+// A turned element is hit inside its turned rectangle.
+bool Covers(SceneObject& object, const Placement& placement, Vec2 point) {
+  if (placement.Contains(point)) return true;
   const auto* button = object.GetComponent<Button>();
   if (!button || !button->LooksPressed()) return false;
-  return Rect{rect.min - button->PressShift(), rect.max - button->PressShift()}.Contains(point);
+  const Vec2 shift = button->PressShift();
+  const Rect r = placement.CanvasRect();
+  const Turn unpressed = Turn::About(placement.pivotPoint - shift, placement.rotation);
+  return Rect{r.min - shift, r.max - shift}.Contains(unpressed.Undo(point));
 }
 
 }  // namespace
@@ -37,7 +41,7 @@ std::vector<Graphic*> RaycastAll(Canvas& canvas, Vec2 canvasPoint) {
   WalkCanvas(canvas, [&](SceneObject& object, const Placement& placement, const GroupState& groups) {
     if (!groups.blocksRaycasts) return;
     for (Graphic* g : object.GetComponents<Graphic>())
-      if (g->Enabled() && g->raycastTarget && Covers(object, placement.CanvasRect(), canvasPoint)) hits.push_back(g);
+      if (g->Enabled() && g->raycastTarget && Covers(object, placement, canvasPoint)) hits.push_back(g);
   });
   std::reverse(hits.begin(), hits.end());
   return hits;

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,24 @@ Rect Placement::CanvasRect() const {
   const Vec2 b = pivotPoint + scale * local.max;
   return {glm::min(a, b), glm::max(a, b)};  // a negative scale mirrors
 }
+
+std::array<Vec2, 4> Placement::Corners() const {
+  const Rect r = CanvasRect();
+  const Turn turn = Turning();
+  return {turn.Apply(r.min), turn.Apply({r.max.x, r.min.y}), turn.Apply(r.max), turn.Apply({r.min.x, r.max.y})};
+}
+
+namespace {
+
+// The turn about z of a local rotation, in radians: the angle the rotation
+// gives the x axis in the xy plane, as the z of its Euler angles.
+float TurnAboutZ(const Quat& rotation) {
+  if (rotation.z == 0.0f && rotation.x == 0.0f && rotation.y == 0.0f) return 0.0f;
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+  return std::atan2(m[0][1], m[1][1]);
+}
+
+}  // namespace
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
   t.Field("anchorMin", &RectTransform::anchorMin)
@@ -75,8 +94,11 @@ Placement RectTransform::Place(const Placement& parent) {
   m_syncedLocal = local;
 
   Placement out;
-  out.pivotPoint = parent.pivotPoint + parent.scale * local;
+  out.pivotPoint = parent.Turning().Apply(parent.pivotPoint + parent.scale * local);
   out.scale = parent.scale * Vec2(GetTransform().LocalScale());
+  // A mirroring parent turns its children the other way round.
+  const float turnSense = parent.scale.x * parent.scale.y < 0.0f ? -1.0f : 1.0f;
+  out.rotation = parent.rotation + turnSense * TurnAboutZ(GetTransform().LocalRotation());
   out.local = {-pivot * size, (Vec2(1.0f) - pivot) * size};
   return out;
 }
@@ -95,5 +117,10 @@ Placement PlacementOf(SceneObject& object) {
 
 Placement RectTransform::Layout() { return PlacementOf(Owner()); }
 Rect RectTransform::CanvasRect() { return Layout().CanvasRect(); }
+
+Vec2 RectTransform::CanvasCenter() {
+  const Placement p = Layout();
+  return p.Turning().Apply(p.CanvasRect().Center());
+}
 
 }  // namespace engine::ui

@@ -8,21 +8,45 @@
 // The object's transform local position is kept as the pivot's place
 // relative to the parent's pivot: moving the local position (a tween, game
 // code) moves the anchored position by the same amount, and the layout
-// writes the local position back. Rotation is not applied to rectangles.
+// writes the local position back.
+//
+// The transform's rotation about z turns the element about its pivot, and
+// its children with it (each turned about its own pivot by its own rotation
+// added to its parents'). Layout itself ignores rotation: anchors, sizes and
+// the local position are read in the parent's unturned frame, so a turning
+// element keeps its rectangle and only its drawing and hit area turn.
+// Of a rotation about other axes, only its z Euler angle shows.
+#include <array>
+
 #include "engine/runtime/component.h"
 #include "engine/runtime/math.h"
 #include "engine/runtime/type_info.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/turn.h"
 
 namespace engine::ui {
 
-// Where an element sits in canvas units: its pivot, the accumulated scale
-// and its rectangle around the pivot before scaling.
+// Where an element sits in canvas units: its pivot, the accumulated scale,
+// the accumulated turn about the pivot and its rectangle around the pivot
+// before scaling.
+//
+// Scale is applied in the element's own turned frame: exact for uniform
+// scales (a panel popping in) and mirrors, while a parent squashed along
+// one axis does not shear a turned child.
 struct Placement {
   Vec2 pivotPoint{0.0f};
   Vec2 scale{1.0f};
+  float rotation = 0.0f;  // radians, counter-clockwise
   Rect local;
+
+  // The scaled rectangle before its turn: what is drawn, turned by Turning().
   Rect CanvasRect() const;
+  Turn Turning() const { return Turn::About(pivotPoint, rotation); }
+  // Inside the turned rectangle (edges included).
+  bool Contains(Vec2 canvasPoint) const { return CanvasRect().Contains(Turning().Undo(canvasPoint)); }
+  // The turned corners: lower left, lower right, upper right, upper left of
+  // the unturned rectangle.
+  std::array<Vec2, 4> Corners() const;
 };
 
 class RectTransform : public Component {
@@ -41,8 +65,11 @@ class RectTransform : public Component {
   void SetOffsetMin(Vec2 offset);
   void SetOffsetMax(Vec2 offset);
 
-  // The element's rectangle in canvas units, with the scales of its chain.
+  // The element's rectangle in canvas units, with the scales of its chain,
+  // before the turns of its chain (see Placement).
   Rect CanvasRect();
+  // The middle of the element as drawn, turns included: where a tap lands on it.
+  Vec2 CanvasCenter();
   // Size of its own rectangle before scaling.
   Vec2 Size() { return Layout().local.Size(); }
   Placement Layout();

@@ -94,6 +94,7 @@ void ClientIdeMessage::Receive(std::string_view method, const std::string& argum
       {"callSHowPP", &ClientIdeMessage::callSHowPP},
       {"OpenPrivacyPolicy", &ClientIdeMessage::OpenPrivacyPolicy},
       {"AdjustCanvasScalers", &ClientIdeMessage::AdjustCanvasScalers},
+      {"openPanel", &ClientIdeMessage::openPanel},
   };
   static const std::map<std::string_view, Plain, std::less<>> kWithoutArgument{
       {"hideNavite", &ClientIdeMessage::hideNavite},
@@ -151,6 +152,14 @@ void ClientIdeMessage::callAbPath(const std::vector<std::string>& paths) {
   TextListCallback callback = std::move(ActionAb);
   ActionAb = nullptr;
   callback(paths);
+}
+
+void ClientIdeMessage::openPanel(const std::string& name) {
+  if (!consolePanelOpener) {
+    engine::LogWarning("bridge", "openPanel is a desktop console line; nothing here opens panels by name");
+    return;
+  }
+  consolePanelOpener(name);
 }
 
 // ---------------------------------------------------------------------------

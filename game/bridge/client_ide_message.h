@@ -18,6 +18,7 @@
 // (client_ide_message_channel.cpp), images (client_ide_message_images.cpp).
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,13 @@ class ClientIdeMessage : public engine::Singleton<ClientIdeMessage> {
   void AdjustCanvasScalers(const std::string& text);
   // Takes a list, so only code inside the game can send it.
   void callAbPath(const std::vector<std::string>& paths);
+  // Not a message of the native layer: the desktop console's line that
+  // opens a panel by its class name, for the panels no screen reaches
+  // ("openPanel GirdPanel"). It goes to consolePanelOpener, which only the
+  // desktop program installs (app/desktop_console.h); without one the line
+  // is logged and does nothing.
+  void openPanel(const std::string& name);
+  static inline std::function<void(const std::string&)> consolePanelOpener;
 
   // Runs one message by its method name; an unknown name is logged.
   void Receive(std::string_view method, const std::string& argument);

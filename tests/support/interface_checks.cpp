@@ -92,7 +92,14 @@ std::vector<std::string> DrawnOutsideScreen(const DrawList& list, const engine::
   const Vec2 screen = list.canvasSize * list.scaleFactor;
   for (const auto& item : list.items) {
     if (const auto* quad = std::get_if<DrawQuad>(&item)) {
-      const Vec2 min = quad->visibleRect.min * list.scaleFactor, max = quad->visibleRect.max * list.scaleFactor;
+      // A turned quad: the box around its turned corners.
+      const engine::ui::Rect& v = quad->visibleRect;
+      Vec2 min(INFINITY), max(-INFINITY);
+      for (const Vec2 corner : {v.min, Vec2(v.max.x, v.min.y), v.max, Vec2(v.min.x, v.max.y)}) {
+        const Vec2 at = quad->turn.Apply(corner) * list.scaleFactor;
+        min = glm::min(min, at);
+        max = glm::max(max, at);
+      }
       if (!Inside(min, max, screen))
         faults.push_back("a quad at " + Box(min, max) + " on a " + Box(Vec2(0.0f), screen) + " screen");
     } else if (const auto* text = std::get_if<DrawText>(&item)) {
@@ -147,6 +154,9 @@ std::vector<std::string> StretchedCorners(const DrawList& list, engine::Renderer
     alone.rect.max = alone.rect.min + size;
     alone.visibleRect = alone.rect;
     alone.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    // A turned image is cut into the same pieces as upright: checked upright,
+    // where its corners can be compared pixel for pixel.
+    alone.turn = {};
     DrawQuad black;
     black.rect = black.visibleRect = {Vec2(0.0f), screen};
     black.color = {0.0f, 0.0f, 0.0f, 1.0f};

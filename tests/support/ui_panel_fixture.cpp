@@ -45,7 +45,7 @@ engine::Vec2 PanelTest::ScreenCentre(engine::SceneObject& element) {
   auto* canvas = element.GetComponentInParent<engine::ui::Canvas>();
   EXPECT_TRUE(rect && canvas) << element.Name() << " is not an interface element on a canvas";
   if (!rect || !canvas) return engine::Vec2(-1.0f);
-  return canvas->CanvasToScreen(rect->CanvasRect().Center());
+  return canvas->CanvasToScreen(rect->CanvasCenter());
 }
 
 void PanelTest::TapAt(engine::Vec2 screenPoint) {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/runtime/resources.h"
+#include "engine/text/font.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -101,6 +103,75 @@ TEST_F(SlicedBatchesTest, AnUnknownImageTypeIsReported) {
   EXPECT_TRUE(log.Contains("imageType"));
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->imageType, engine::ui::ImageType::Simple);
+}
+
+// Every vertex of a turned element is the unturned one's turned about the
+// pivot, with the same picture coordinates: the pieces are cut as before and
+// keep their slices, tiles and fill.
+class TurnedBatchesTest : public SlicedBatchesTest {
+ protected:
+  std::vector<engine::BlendVertex> Vertices(engine::SceneObject& element, float degrees) {
+    element.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+    engine::ui::DrawList list = engine::ui::CollectDrawList(*canvas);
+    list.scaleFactor = 2.0f;
+    std::vector<engine::BlendVertex> out;
+    for (const engine::BlendBatch& batch : engine::BuildInterfaceBatches(list, engine::Font::Default().get()).batches)
+      out.insert(out.end(), batch.vertices.begin(), batch.vertices.end());
+    return out;
+  }
+
+  // `wantVertices` 0: any number but none.
+  void ExpectTurned(engine::SceneObject& element, Vec2 pivotPixels, size_t wantVertices) {
+    const std::vector<engine::BlendVertex> upright = Vertices(element, 0.0f);
+    const std::vector<engine::BlendVertex> turned = Vertices(element, 30.0f);
+    ASSERT_FALSE(upright.empty());
+    if (wantVertices) ASSERT_EQ(upright.size(), wantVertices);
+    ASSERT_EQ(turned.size(), upright.size()) << "turning adds or drops no piece";
+    const engine::ui::Turn turn = engine::ui::Turn::About(pivotPixels, glm::radians(30.0f));
+    for (size_t i = 0; i < upright.size(); ++i) {
+      const Vec2 want = turn.Apply(Vec2(upright[i].position));
+      EXPECT_NEAR(turned[i].position.x, want.x, 1e-3f) << "vertex " << i;
+      EXPECT_NEAR(turned[i].position.y, want.y, 1e-3f) << "vertex " << i;
+      EXPECT_EQ(turned[i].uv, upright[i].uv) << "vertex " << i;
+    }
+  }
+};
+
+TEST_F(TurnedBatchesTest, TurnedImagesKeepTheirPiecesInEveryMode) {
+  const struct {
+    const char* why;
+    const char* image;
+    size_t quads;
+  } cases[] = {
+      {"sliced: nine pieces", R"("imageType": "Sliced")", 9},
+      {"tiled: the 8 x 6 middle repeats 7 x 7 times in 60 x 45 units", R"("imageType": "Tiled")", 8 + 49},
+      {"sliced and filled half way across: the right column is cut off", R"("imageType": "Sliced",
+        "fillMethod": "Horizontal", "fillAmount": 0.5)",
+       6},
+      {"simple: one quad", R"("imageType": "Simple")", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    engine::Resources::Register("Tests/TurnedCard", nlohmann::json::parse(std::string(R"({"name": "Card",
+        "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5],
+        "anchoredPosition": [100, 80], "sizeDelta": [60, 45]},
+        {"type": "Image", "sprite": "Test/UI/SliceCorners", )") + c.image +
+                                                                          "}]}"));
+    engine::SceneObject* card = engine::Resources::Instantiate("Tests/TurnedCard", canvasObject);
+    ASSERT_NE(card, nullptr);
+    ExpectTurned(*card, {200, 160}, c.quads * 6);
+    runtime.DestroyImmediate(card);
+  }
+}
+
+TEST_F(TurnedBatchesTest, ATurnedLabelTurnsItsGlyphs) {
+  if (!engine::Font::Default()) GTEST_SKIP() << "no font";
+  auto* label =
+      Element("Label", {{0, 0}, {0, 0}, {0, 0}, {100, 80}, {200, 60}})->Owner().AddComponent<engine::ui::Text>();
+  label->text = "Spin 转";
+  label->fontSize = 30.0f;
+  label->alignment = engine::ui::TextAlign::MiddleCenter;
+  ExpectTurned(label->Owner(), {200, 160}, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/localisation/language_manager.h"
 #include "game/luckybag/fd_panel.h"
 #include "game/luckybag/fdy_panel.h"
+#include "game/ninegrid/gird_panel.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/load_panel.h"
@@ -77,6 +78,7 @@ TEST_P(PanelLabelsFitTest, EveryLabelStaysInsideItsRectangle) {
   ExpectLabelsFit<LogoutPanel>();
   ExpectLabelsFit<FDPanel>();
   ExpectLabelsFit<FDYPanel>();
+  ExpectLabelsFit<GirdPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelLabelsFitTest, ::testing::Values(Language::Chinese, Language::English));

@@ -14,6 +14,7 @@
 #include "engine/ui/screen.h"
 #include "game/luckybag/fd_panel.h"
 #include "game/luckybag/fdy_panel.h"
+#include "game/ninegrid/gird_panel.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/load_panel.h"
@@ -116,6 +117,7 @@ TEST_P(PanelTemplatesTest, EveryPanelLoadsAndItsButtonsAreOnScreenAndApart) {
   ExpectLoadsAndFits<LogoutPanel>();
   ExpectLoadsAndFits<FDPanel>();
   ExpectLoadsAndFits<FDYPanel>();
+  ExpectLoadsAndFits<GirdPanel>();
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, PanelTemplatesTest,
