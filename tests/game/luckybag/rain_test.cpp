@@ -73,6 +73,15 @@ TEST_F(RainTest, ARainThatRunsOutPaysNothingRemovesEveryBagAndGivesTheTimeBack) 
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
+TEST_F(RainTest, ARainOverThePausePanelLeavesTheLevelPausedWhenItRunsOut) {
+  engine::Time::SetTimeScale(0.0f);
+  const engine::Ref<FDYPanel> held = &StartRain(99);
+  RunFor(21.0f);
+  EXPECT_FALSE(held) << "gone at once: its fade would wait for game time";
+  EXPECT_EQ(BagsOnCanvas(), 0);
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+}
+
 TEST_F(RainTest, EveryWayOutClearsTheBagsAndABagTappedAfterTheRainCountsNothing) {
   struct Case {
     const char* way;
