@@ -195,10 +195,11 @@ def fdy_panel():
     }], [
         spawn_points("Italic", ITALIC_POINTS),
         spawn_points("Down", DOWN_POINTS),
-        node("Timer", [rect((420, 130), (0, 720)), image("UI/Art/pill", INK + "CC", sliced=True)], [
+        # The countdown sits level with the close button, which the two forms share.
+        node("Timer", [rect((420, 130), (0, 475)), image("UI/Art/pill", INK + "CC", sliced=True)], [
             node("Count", [rect((380, 110), (0, 0)), text("20", 80, "#FFFFFF")]),
         ]),
-        words("Hint", "点击福袋!", "TAP THE BAGS!", 56, rect((900, 90), (0, 590)), "#FFFFFF"),
+        words("Hint", "点击福袋!", "TAP THE BAGS!", 56, rect((900, 90), (0, 345)), "#FFFFFF"),
     ], active=False)
     form = [intro, rain, close_button((width / 2 - 60, height / 2 - 75))]
     panel = {
