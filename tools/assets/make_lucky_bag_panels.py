@@ -139,9 +139,9 @@ def panel_root(name, panel, form_children):
 
 def fd_panel():
     width, height = CARD
-    pictures = [bag_picture(f"Picture{i}", sprite, (520, 520), (0, 190), active=False)
+    pictures = [bag_picture(f"Picture{i}", sprite, (500, 500), (0, 200), active=False)
                 for i, sprite in enumerate(PICTURES)]
-    bar = node("Bar", [rect((720, 50), (0, -210)), image("UI/Art/bar", BAR_BACK, sliced=True),
+    bar = node("Bar", [rect((720, 50), (0, -225)), image("UI/Art/bar", BAR_BACK, sliced=True),
                        {"type": "Slider", "fillRect": "Form/Card/Bar/Fill"}], [
         node("Fill", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
                        "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
@@ -149,7 +149,8 @@ def fd_panel():
     ])
     children = [
         node("Pictures", [fill()], pictures),
-        node("Context", [rect((width - 100, 110), (0, -110)), text("Quick click to help open the lucky bag!", 40)]),
+        # Room for two lines: the gift box's English instruction wraps.
+        node("Context", [rect((width - 100, 130), (0, -115)), text("Quick click to help open the lucky bag!", 40)]),
         bar,
         button("Open", (520, 150), (0, -420), ORANGE,
                [node("Label", [fill(), text("OPEN", 60, "#FFFFFF")])]),
