@@ -10,6 +10,9 @@
 #include "game/core/ball.h"
 #include "game/core/finish_set.h"
 #include "game/core/ground_set.h"
+#include "game/luckybag/fdy_panel.h"
+#include "game/luckybag/q_operate.h"
+#include "game/luckybag/q_operate_function.h"
 #include "game/ninegrid/gird_box.h"
 #include "game/ninegrid/gird_panel.h"
 #include "game/panels/game_panel.h"
@@ -277,6 +280,35 @@ bool OpenNineGrid(engine::Runtime& runtime, std::string& problem) {
   return true;
 }
 
+// The home scene's operate component takes the event as the native layer
+// sends it, once the home panel is at rest: the tapping panels stop game
+// time, and with it the pop of the home panel's buttons.
+bool OpenOperateAtHome(engine::Runtime& runtime, std::string& problem, std::string_view type) {
+  if (!OpenHome(runtime, problem)) return false;
+  if (!RunUntilPanelsRest(runtime, kPanelRestFrames)) return Fail(problem, "the home panel never came to rest");
+  auto* operate = runtime.FindObjectOfType<QOperateFunction>();
+  if (!operate) return Fail(problem, "the home scene has no operate component");
+  operate->AcceptOperate(std::string(type));
+  Frames(runtime, 2);
+  return true;
+}
+
+bool OpenLuckyBag(engine::Runtime& runtime, std::string& problem) {
+  return OpenOperateAtHome(runtime, problem, QOperate::RP);
+}
+
+// Seconds of rain before its picture: the first bags are well down the screen.
+constexpr int kRainFrames = 60 * 3;
+
+bool OpenRainMidway(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenOperateAtHome(runtime, problem, QOperate::LBR)) return false;
+  FDYPanel* rain = LivePanel<FDYPanel>();
+  if (!rain) return Fail(problem, "no rain panel");
+  if (!Tap(runtime, rain->openBtn, problem)) return false;
+  Frames(runtime, kRainFrames);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<GalleryScreen>& GalleryScreens() {
@@ -303,6 +335,8 @@ const std::vector<GalleryScreen>& GalleryScreens() {
       {"wheel", OpenWheel},
       {"wheel_spin", OpenWheelMidSpin},
       {"nine_grid", OpenNineGrid},
+      {"lucky_bag", OpenLuckyBag},
+      {"rain", OpenRainMidway},
   };
   return screens;
 }

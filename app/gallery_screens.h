@@ -20,7 +20,7 @@ struct GalleryScreen {
 
 // start, loading, home, level_select, unlock, in_game, win, lost, pause,
 // message, tips, skin_shop, get_coins, brawn, pack, sign, settings, exit,
-// logout, wheel, wheel_spin, nine_grid.
+// logout, wheel, wheel_spin, nine_grid, lucky_bag, rain (mid-rain).
 const std::vector<GalleryScreen>& GalleryScreens();
 // Null when no screen has that name.
 const GalleryScreen* FindGalleryScreen(std::string_view name);

@@ -134,6 +134,9 @@ int Run(const AppOptions& options, engine::DesktopHost& host, const std::string&
   if (auto mixer = engine::SdlMixerAudioBackend::Open()) engine::InstallAudio(std::move(mixer));
   if (options.level) StartLevel(runtime, *options.level);
   else StartShell(runtime);
+  // In the window the host plays the native layer's part in full: its
+  // lucky bag and rain come up at the end of a level.
+  host.SetAnswerOperateRequests(true);
   RunWindowed({*display.window, *display.renderer, runtime, host, processStart});
   engine::InstallAudio(nullptr);
   return 0;

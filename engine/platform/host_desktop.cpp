@@ -110,6 +110,9 @@ HostCallResult DesktopHost::Call(std::string_view name, std::string_view paramet
   } else if (call == "onInstallShortcut") {
     m_shortcutInstalled = true;
     Messages().Post("callBool", "true");
+  } else if (call == "onReqOperate") {
+    LogInfo("host", call + "(" + std::string(parameter) + ")");
+    if (m_answerOperateRequests) AnswerOperateRequest(parameter);
   } else if (call == "YinSiZhengCeVal") {
     const auto text = ReadWholeFile(AssetsFile({}, "Host/privacy.txt"));
     Messages().Post("callYSVal", text.value_or(""));
@@ -140,6 +143,11 @@ void DesktopHost::ShowToast(std::string text) {
 }
 
 void DesktopHost::TriggerOperate(std::string_view type) { Messages().Post("callAcceptOperate", std::string(type)); }
+
+void DesktopHost::AnswerOperateRequest(std::string_view place) {
+  if (place == "3") TriggerOperate("Random props");
+  else if (place == "4") TriggerOperate("Lucky bag rain");
+}
 
 void DesktopHost::AnswerChannel() {
   const std::string path = AssetsFile(m_options.channelFile, "Host/channel.json");

@@ -11,7 +11,13 @@
 //   is none.
 // - Vibration is logged; quit logs and asks the app to quit; logout shows
 //   a toast.
-// - Operate events are sent with TriggerOperate().
+// - Operate events are sent with TriggerOperate(); with
+//   SetAnswerOperateRequests(true) (the windowed app) the host also sends
+//   one, as a native layer does, when the game asks for one ("onReqOperate")
+//   at the end of a level: "Random props" (the lucky bag) over the win
+//   panel ("3"), "Lucky bag rain" over the lost panel ("4"). The home and
+//   level-start requests ("1", "2") are only logged, so no screen is
+//   covered while the player starts a level.
 // - Any message may be sent by hand as "method argument" lines from a file
 //   or standard input (DeliverScript, ReadScriptFromStdin).
 #include <istream>
@@ -70,6 +76,7 @@ class DesktopHost : public HostLayer {
 
   // "Lucky bag rain" or "Random props".
   void TriggerOperate(std::string_view type);
+  void SetAnswerOperateRequests(bool answer) { m_answerOperateRequests = answer; }
 
   // Sends every message line of the stream; returns how many were sent.
   size_t DeliverScript(std::istream& script);
@@ -84,12 +91,14 @@ class DesktopHost : public HostLayer {
   void AnswerChannel();
   void AnswerCustomImage(std::string_view index);
   void ShowToast(std::string text);
+  void AnswerOperateRequest(std::string_view place);
 
   DesktopHostOptions m_options;
   std::optional<VideoRequest> m_pendingVideo;
   std::vector<std::string> m_toasts;
   bool m_quitRequested = false;
   bool m_shortcutInstalled = false;
+  bool m_answerOperateRequests = false;
 };
 
 }  // namespace engine

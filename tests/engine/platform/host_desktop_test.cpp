@@ -138,3 +138,33 @@ TEST_F(DesktopHostCalls, ShortcutIsInstalledOnRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which operate event the host sends for each place the game asks from.
+TEST(DesktopHostOperate, EndOfLevelRequestsAreAnsweredOnlyWhenAsked) {
+  engine::LogCapture log;
+  engine::LogSetStderr(false);
+  struct Case {
+    const char* place;
+    std::vector<HostMessage> sent;
+  };
+  const Case cases[] = {
+      {"1", {}},                                         // home: nothing covers it
+      {"2", {}},                                         // a level starting
+      {"3", {{"callAcceptOperate", "Random props"}}},    // the win panel
+      {"4", {{"callAcceptOperate", "Lucky bag rain"}}},  // the lost panel
+  };
+  DesktopHost quiet;
+  DesktopHost answering;
+  answering.SetAnswerOperateRequests(true);
+  for (const Case& c : cases) {
+    quiet.Call("onReqOperate", c.place);
+    answering.Call("onReqOperate", c.place);
+    EXPECT_TRUE(quiet.Messages().TakeAll().empty()) << c.place;
+    EXPECT_EQ(answering.Messages().TakeAll(), c.sent) << c.place;
+  }
+  engine::LogSetStderr(true);
+}
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/localisation/language_manager.h"
+#include "game/luckybag/fd_panel.h"
+#include "game/luckybag/fdy_panel.h"
 #include "game/ninegrid/gird_panel.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
@@ -76,6 +78,8 @@ TEST_P(PanelLabelsFitTest, EveryLabelStaysInsideItsRectangle) {
   ExpectLabelsFit<ExitPanel>();
   ExpectLabelsFit<LogoutPanel>();
   ExpectLabelsFit<TurnPanel>();
+  ExpectLabelsFit<FDPanel>();
+  ExpectLabelsFit<FDYPanel>();
   ExpectLabelsFit<GirdPanel>();
 }
 

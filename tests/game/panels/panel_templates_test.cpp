@@ -12,6 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
+#include "game/luckybag/fd_panel.h"
+#include "game/luckybag/fdy_panel.h"
 #include "game/ninegrid/gird_panel.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
@@ -115,6 +117,8 @@ TEST_P(PanelTemplatesTest, EveryPanelLoadsAndItsButtonsAreOnScreenAndApart) {
   ExpectLoadsAndFits<ExitPanel>();
   ExpectLoadsAndFits<LogoutPanel>();
   ExpectLoadsAndFits<TurnPanel>();
+  ExpectLoadsAndFits<FDPanel>();
+  ExpectLoadsAndFits<FDYPanel>();
   ExpectLoadsAndFits<GirdPanel>();
 }
 
