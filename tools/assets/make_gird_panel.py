@@ -22,11 +22,11 @@ import json
 import pathlib
 import sys
 
-# The shared node builders of the panel templates; no bytecode beside the
+# The node builders every panel template shares; no bytecode beside the
 # generators (check_generated.sh counts every file a generator writes).
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from make_sign_panel import button, fill, image, label, localised, node, rect, text  # noqa: E402
+from panel_nodes import button, fill, image, label, localised, node, rect, text  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "UI" / "GirdPanel.json"
 

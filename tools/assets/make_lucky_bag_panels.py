@@ -26,6 +26,13 @@ checked-in copies are stale.
 """
 import json
 import pathlib
+import sys
+
+# The node builders every panel template shares; no bytecode beside the
+# generators (check_generated.sh counts every file a generator writes).
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from panel_nodes import button, fill, image, localised, node, rect, text  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets"
 
@@ -47,65 +54,8 @@ DOWN_POINTS = [(-380, 1060), (120, 1060), (-130, 1060), (380, 1060), (-250, 1060
 FALL_DISTANCE = 2400.0
 
 
-def rect(size, pos, anchor=(0.5, 0.5)):
-    return {
-        "type": "RectTransform",
-        "anchorMin": list(anchor),
-        "anchorMax": list(anchor),
-        "pivot": [0.5, 0.5],
-        "sizeDelta": list(size),
-        "anchoredPosition": list(pos),
-    }
-
-
-def fill():
-    return {
-        "type": "RectTransform",
-        "anchorMin": [0, 0],
-        "anchorMax": [1, 1],
-        "pivot": [0.5, 0.5],
-        "sizeDelta": [0, 0],
-        "anchoredPosition": [0.0, 0.0],
-    }
-
-
-def image(sprite, color="#FFFFFF", sliced=False, raycast=False, aspect=False):
-    component = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        component["sprite"] = sprite
-    if sliced:
-        component["imageType"] = "Sliced"
-    if aspect:
-        component["preserveAspect"] = True
-    return component
-
-
-def text(value, size, color=INK):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-            "raycastTarget": False}
-
-
-def localised(chinese, english):
-    return {"type": "LanguageTextComponent", "ChineseText": chinese, "EnglishText": english}
-
-
-def node(name, components, children=None, active=True):
-    result = {"name": name}
-    if not active:
-        result["active"] = False
-    result["components"] = components
-    if children:
-        result["children"] = children
-    return result
-
-
 def words(name, chinese, english, size, place, color=INK):
     return node(name, [place, text(english, size, color), localised(chinese, english)])
-
-
-def button(name, size, pos, color, children):
-    return node(name, [rect(size, pos), image("UI/Art/button", color, sliced=True, raycast=True),
-                       {"type": "Button"}], children)
 
 
 def close_button(pos):

@@ -23,6 +23,13 @@ checked-in copy is stale.
 """
 import json
 import pathlib
+import sys
+
+# The node builders every panel template shares; no bytecode beside the
+# generators (check_generated.sh counts every file a generator writes).
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from panel_nodes import button, fill, image, label, localised, node, rect, text  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "UI" / "SignPanel.json"
 
@@ -32,7 +39,6 @@ ORANGE = "#FF8A3D"
 GREEN = "#27C26C"
 BLUE = "#3D8BFF"
 RED = "#F0474B"
-INK = "#2B2D42"
 GREY_TEXT = "#8A8FA3"
 DAY_CARD = "#F1F3F7"
 BIG_DAY_CARD = "#FFF1C9"
@@ -44,75 +50,6 @@ BIG_DAY = (910, 360)
 COLUMNS = [-310, 0, 310]
 ROWS = [310, -40]
 BIG_DAY_Y = -405
-
-
-def rect(size, pos, anchor=(0.5, 0.5)):
-    return {
-        "type": "RectTransform",
-        "anchorMin": list(anchor),
-        "anchorMax": list(anchor),
-        "pivot": [0.5, 0.5],
-        "sizeDelta": list(size),
-        "anchoredPosition": list(pos),
-    }
-
-
-def fill():
-    return {
-        "type": "RectTransform",
-        "anchorMin": [0, 0],
-        "anchorMax": [1, 1],
-        "pivot": [0.5, 0.5],
-        "sizeDelta": [0, 0],
-        "anchoredPosition": [0.0, 0.0],
-    }
-
-
-def image(sprite, color="#FFFFFF", sliced=False, raycast=False, aspect=False):
-    component = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        component["sprite"] = sprite
-    if sliced:
-        component["imageType"] = "Sliced"
-    if aspect:
-        component["preserveAspect"] = True
-    return component
-
-
-def text(value, size, color=INK, alignment="MiddleCenter"):
-    return {
-        "type": "Text",
-        "text": value,
-        "fontSize": size,
-        "color": color,
-        "alignment": alignment,
-        "raycastTarget": False,
-    }
-
-
-def localised(chinese, english):
-    return {"type": "LanguageTextComponent", "ChineseText": chinese, "EnglishText": english}
-
-
-def node(name, components, children=None, active=True):
-    result = {"name": name}
-    if not active:
-        result["active"] = False
-    result["components"] = components
-    if children:
-        result["children"] = children
-    return result
-
-
-def label(chinese, english, size, color="#FFFFFF", place=None):
-    return node("Label", [place or fill(), text(english, size, color), localised(chinese, english)])
-
-
-def button(name, size, pos, color, children, calls=None):
-    clicks = {"type": "Button"}
-    if calls:
-        clicks["onClickCalls"] = calls
-    return node(name, [rect(size, pos), image("UI/Art/button", color, sliced=True, raycast=True), clicks], children)
 
 
 def call(operation, day):

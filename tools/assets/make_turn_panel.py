@@ -22,6 +22,13 @@ checked-in copy is stale.
 import json
 import math
 import pathlib
+import sys
+
+# The node builders every panel template shares; no bytecode beside the
+# generators (check_generated.sh counts every file a generator writes).
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from panel_nodes import button, fill, image, label, localised, node, rect, text  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "UI" / "TurnPanel.json"
 
@@ -49,69 +56,6 @@ HEADER_Y = 675
 WHEEL_SIZE = 800
 WHEEL_Y = 130
 PRIZE_RADIUS = 235  # of the prize's middle from the wheel's centre, at the 800 size
-
-
-def rect(size, pos, anchor=(0.5, 0.5)):
-    return {
-        "type": "RectTransform",
-        "anchorMin": list(anchor),
-        "anchorMax": list(anchor),
-        "pivot": [0.5, 0.5],
-        "sizeDelta": list(size),
-        "anchoredPosition": list(pos),
-    }
-
-
-def fill():
-    return rect((0, 0), (0.0, 0.0)) | {"anchorMin": [0, 0], "anchorMax": [1, 1]}
-
-
-def image(sprite, color="#FFFFFF", sliced=False, raycast=False, aspect=False):
-    component = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        component["sprite"] = sprite
-    if sliced:
-        component["imageType"] = "Sliced"
-    if aspect:
-        component["preserveAspect"] = True
-    return component
-
-
-def text(value, size, color=INK, alignment="MiddleCenter"):
-    return {
-        "type": "Text",
-        "text": value,
-        "fontSize": size,
-        "color": color,
-        "alignment": alignment,
-        "raycastTarget": False,
-    }
-
-
-def localised(chinese, english):
-    return {"type": "LanguageTextComponent", "ChineseText": chinese, "EnglishText": english}
-
-
-def node(name, components, children=None, rotation=None):
-    result = {"name": name}
-    if rotation is not None:
-        result["rotation"] = rotation
-    result["components"] = components
-    if children:
-        result["children"] = children
-    return result
-
-
-def label(chinese, english, size, color="#FFFFFF", place=None):
-    return node("Label", [place or fill(), text(english, size, color), localised(chinese, english)])
-
-
-def button(name, size, pos, color, children):
-    return node(
-        name,
-        [rect(size, pos), image("UI/Art/button", color, sliced=True, raycast=True), {"type": "Button"}],
-        children,
-    )
 
 
 def sector(number, icon, amount):
