@@ -178,24 +178,29 @@ void Autoplayer::Think() {
 
 void Autoplayer::StartDrag(float degrees) {
   Rotator* tower = FindTower();
-  if (!tower || tower->_rotatorSpeed == 0.0f) return;
+  if (!tower) return;
+  const std::optional<TowerDrag> drag = DragToTurn(*tower, degrees);
+  if (!drag) return;
+  m_drag = Drag{drag->fromX, drag->toX, drag->y};
+  engine::Input::FeedTouchDown(0, {drag->fromX, drag->y});
+}
+
+std::optional<TowerDrag> DragToTurn(const Rotator& tower, float degrees) {
+  if (tower._rotatorSpeed == 0.0f) return std::nullopt;
   const float width = static_cast<float>(engine::Screen::Width());
   // The tower turns by -dx * speed for a drag of dx screen widths.
-  const float dx = -degrees / tower->_rotatorSpeed * width;
+  const float dx = -degrees / tower._rotatorSpeed * width;
   const float fromX = dx < 0.0f ? width * 0.95f : width * 0.05f;
   // A height where neither end of the drag is on an interface element (the
   // pause button, a message card): touches there would not reach the tower.
   const float height = static_cast<float>(engine::Screen::Height());
-  float y = height * 0.5f;
   for (float share : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f}) {
     if (!engine::ui::IsPointerOverUi({fromX, height * share}) &&
         !engine::ui::IsPointerOverUi({fromX + dx, height * share})) {
-      y = height * share;
-      break;
+      return TowerDrag{fromX, fromX + dx, height * share};
     }
   }
-  m_drag = Drag{fromX, fromX + dx, y};
-  engine::Input::FeedTouchDown(0, {fromX, y});
+  return TowerDrag{fromX, fromX + dx, height * 0.5f};
 }
 
 void Autoplayer::ContinueDrag() {

@@ -53,6 +53,16 @@ class Autoplayer {
   int m_waitFrames = 0;
 };
 
+// Where a finger drags, in screen pixels, to turn `tower` by `degrees`: from
+// near one edge, at a height where neither end is on an interface element.
+struct TowerDrag {
+  float fromX;
+  float toX;
+  float y;
+};
+// None when the tower does not turn for drags.
+std::optional<TowerDrag> DragToTurn(const Velt::Core::Rotator& tower, float degrees);
+
 // The level opens with a hint card over the screen; a player taps its OK
 // button before playing. Taps it when it is up; false when there is none.
 bool TapHintCardOk();

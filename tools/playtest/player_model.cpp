@@ -179,30 +179,18 @@ void PlayerModel::Think(const ScreenView& view, double now, float frameSeconds) 
 
 void PlayerModel::StartDrag(float degrees, bool awayFromGlass) {
   const Velt::Core::Rotator* tower = TheTower();
-  if (!tower || tower->_rotatorSpeed == 0.0f) return;
+  if (!tower) return;
+  const std::optional<autoplay::TowerDrag> line = autoplay::DragToTurn(*tower, degrees);
+  if (!line) return;
   const float width = static_cast<float>(engine::Screen::Width());
-  // The tower turns by -dx * speed for a drag of dx screen widths.
-  const float dx = -degrees / tower->_rotatorSpeed * width;
-  const float fromX = dx < 0.0f ? width * 0.95f : width * 0.05f;
-  // A height where neither end of the drag is on an interface element (the
-  // pause button): touches there would not reach the tower.
-  const float height = static_cast<float>(engine::Screen::Height());
-  float y = height * 0.5f;
-  for (float share : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f}) {
-    if (!engine::ui::IsPointerOverUi({fromX, height * share}) &&
-        !engine::ui::IsPointerOverUi({fromX + dx, height * share})) {
-      y = height * share;
-      break;
-    }
-  }
   Drag drag;
-  drag.toX = fromX + dx;
-  drag.y = y;
-  drag.x = fromX;
+  drag.toX = line->toX;
+  drag.y = line->y;
+  drag.x = line->fromX;
   drag.pixelsPerSecond = m_traits.dragDegreesPerSecond / tower->_rotatorSpeed * width;
   drag.awayFromGlass = awayFromGlass;
   m_drag = drag;
-  engine::Input::FeedTouchDown(0, {fromX, y});
+  engine::Input::FeedTouchDown(0, {line->fromX, line->y});
 }
 
 void PlayerModel::ContinueDrag(double now, float frameSeconds) {
