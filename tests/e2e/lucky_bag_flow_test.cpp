@@ -19,15 +19,6 @@ class LuckyBagFlowTest : public testsupport::FlowTest {
     host.Inject("callAcceptOperate", type);
     Frames(40);  // the entrance
   }
-  // The reward notice's amount after its claim button.
-  std::string ClaimPrize() {
-    TipsPanel* tips = Panel<TipsPanel>();
-    if (!tips) return "no reward notice";
-    const std::string amount = tips->countText->text;
-    Tap(*tips->getBtn);
-    RunFor(1.0f);
-    return amount;
-  }
   std::string Counters(MainPanel& home) { return home.coins->text + " coins, " + home.brawns->text; }
   // A bag of the rain fully inside the canvas, or null.
   static engine::ui::Button* BagOnScreen(FDYPanel& rain) {
@@ -60,7 +51,7 @@ TEST_F(LuckyBagFlowTest, OperateEventThenTapsThenVideoThenPrize) {
   EXPECT_EQ(Panel<FDPanel>(), nullptr);
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
   AnswerVideo(true);
-  EXPECT_NE(ClaimPrize(), "no reward notice");
+  EXPECT_NE(ClaimReward(), "no reward notice");
   EXPECT_NE(Counters(home), before) << "the prize shows on the home counters";
 }
 
@@ -84,7 +75,7 @@ TEST_F(LuckyBagFlowTest, RainEventThenBagsTappedThenVideoThenPrize) {
   RunFor(1.0f);
   EXPECT_EQ(Panel<FDYPanel>(), nullptr);
   AnswerVideo(true);
-  EXPECT_NE(ClaimPrize(), "no reward notice");
+  EXPECT_NE(ClaimReward(), "no reward notice");
   EXPECT_NE(Counters(home), before);
 }
 

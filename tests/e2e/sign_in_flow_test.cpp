@@ -26,15 +26,6 @@ class SignInFlowTest : public testsupport::FlowTest {
     RunFor(1.0f);
     EXPECT_EQ(Panel<SignPanel>(), nullptr);
   }
-  // The reward notice's amount, then its claim button.
-  std::string Claim() {
-    TipsPanel* tips = Panel<TipsPanel>();
-    if (!tips) return "no reward notice";
-    const std::string amount = tips->countText->text;
-    Tap(*tips->getBtn);
-    RunFor(1.0f);
-    return amount;
-  }
   // The day card's make-up button (child 3) and the sign button inside its
   // current-day look (child 4).
   static engine::ui::Button& MakeUpButton(SignPanel& panel, int day) {
@@ -55,7 +46,7 @@ TEST_F(SignInFlowTest, TwoDaysInARowThenAMissedDayMadeUpByVideo) {
 
   SignPanel* sign = &OpenSignIn(home);
   Tap(SignButton(*sign, 1));
-  EXPECT_EQ(Claim(), "200");
+  EXPECT_EQ(ClaimReward(), "200");
   EXPECT_EQ(home.coins->text, "200") << "claiming refreshes the home counters";
   EXPECT_TRUE(Card(*sign, 1).Child(5)->ActiveSelf()) << "day 1 shows signed";
   CloseSignIn(*sign);
@@ -64,7 +55,7 @@ TEST_F(SignInFlowTest, TwoDaysInARowThenAMissedDayMadeUpByVideo) {
   sign = &OpenSignIn(home);
   ASSERT_TRUE(SignButton(*sign, 2).Owner().ActiveInHierarchy());
   Tap(SignButton(*sign, 2));
-  EXPECT_EQ(Claim(), "400");
+  EXPECT_EQ(ClaimReward(), "400");
   EXPECT_EQ(home.coins->text, "600");
   CloseSignIn(*sign);
 
@@ -72,12 +63,12 @@ TEST_F(SignInFlowTest, TwoDaysInARowThenAMissedDayMadeUpByVideo) {
   Advance(2 * kFlowDay);
   sign = &OpenSignIn(home);
   Tap(SignButton(*sign, 4));
-  EXPECT_EQ(Claim(), "700");
+  EXPECT_EQ(ClaimReward(), "700");
   ASSERT_TRUE(MakeUpButton(*sign, 3).Owner().ActiveInHierarchy());
   Tap(MakeUpButton(*sign, 3));
   EXPECT_EQ(host.ParametersOf("TestADShowVideo"), std::vector<std::string>{"sign"});
   AnswerVideo(true);
-  EXPECT_EQ(Claim(), "600");
+  EXPECT_EQ(ClaimReward(), "600");
   EXPECT_EQ(home.coins->text, "1900");
   EXPECT_TRUE(Card(*sign, 3).Child(5)->ActiveSelf()) << "day 3 shows signed";
 

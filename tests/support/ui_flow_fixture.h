@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/text.h"
+#include "game/ui/tips_panel.h"
 #include "game/ui/ui_manager.h"
 #include "tests/support/ui_panel_fixture.h"
 
@@ -27,6 +28,18 @@ class FlowTest : public PanelTest {
     auto& dic = UIManager::Instance().panelDic;
     const auto it = dic.find(UIManager::PanelName<T>());
     return it == dic.end() ? nullptr : dynamic_cast<T*>(it->second.Get());
+  }
+  // The amount on the reward notice showing, or "" when none shows.
+  static std::string TipsAmount() { return Panel<TipsPanel>() ? Panel<TipsPanel>()->countText->text : ""; }
+  // Takes the reward notice showing with its claim button: its amount, or
+  // "no reward notice" when none shows.
+  std::string ClaimReward() {
+    TipsPanel* tips = Panel<TipsPanel>();
+    if (!tips) return "no reward notice";
+    const std::string amount = tips->countText->text;
+    Tap(*tips->getBtn);
+    RunFor(1.0f);
+    return amount;
   }
   // The text the host was asked to show in its native alert, last first.
   std::string LastAlert() const {

@@ -72,7 +72,6 @@ class GirdPanelTest : public testsupport::FlowTest {
     Tap(*panel.openBtn);
     AnswerVideo(watched);
   }
-  static std::string TipsAmount() { return Panel<TipsPanel>() ? Panel<TipsPanel>()->countText->text : ""; }
 };
 
 TEST_F(GirdPanelTest, TwoFreeDrawsEachOpenAnUnopenedBoxThenOnlyTheVideoDrawIsOffered) {

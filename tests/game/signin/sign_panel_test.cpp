@@ -96,7 +96,6 @@ class SignPanelTest : public testsupport::FlowTest {
   }
   static int Coins() { return BrawnManager::Instance().Coins(); }
   // The amount the reward notice shows, or "" when it is not up.
-  static std::string TipsAmount() { return Panel<TipsPanel>() ? Panel<TipsPanel>()->countText->text : ""; }
 };
 
 TEST_F(SignPanelTest, TheFirstSignInPaysDayOneAndAnchorsTheCycleAtToday) {
