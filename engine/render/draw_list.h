@@ -21,8 +21,8 @@ struct SkyGradient {
 
 // A mesh with what its material says of it: the main colour, the accent
 // colours its vertex weights mix in (the main colour where the material has
-// none), a specular highlight "_Gloss" and a rim light "_Rim" (rgb the
-// colour, a the strength; none: zero). A main colour with alpha below 1 is
+// none), a specular highlight "_Gloss" and an outline "_Rim" along the
+// silhouette (rgb the colour, a its opacity over the surface; none: zero). A main colour with alpha below 1 is
 // drawn translucent, after the opaque meshes.
 struct MeshDraw {
   MeshRef mesh;
