@@ -140,9 +140,14 @@ void Ball::SpawnSplat(const engine::Vec3& point, engine::SceneObject& hit) {
   engine::Destroy(copy, _splatDuration);
 }
 
+// The smashed ring's pieces wear the skin's colours but not its outline:
+// drawn along the ball's round edge it is a line, on a flat face turned
+// edge-on it would darken the whole face.
 void Ball::DestroyGroundSet(engine::SceneObject& piece) {
+  engine::MaterialRef smashed = _defaultMaterial ? _defaultMaterial->Clone() : nullptr;
+  if (smashed) smashed->SetColor("_Rim", {0.0f, 0.0f, 0.0f, 0.0f});
   if (engine::SceneObject* set = piece.Parent())
-    if (auto* ground = set->GetComponent<GroundSet>()) ground->DestroyPiece(_defaultMaterial);
+    if (auto* ground = set->GetComponent<GroundSet>()) ground->DestroyPiece(smashed);
   if (_trailFX) _trailFX->SetActive(false);
   if (_trail) _trail->Owner().SetActive(true);
 }

@@ -228,8 +228,8 @@ def main():
             # The ball bursting on the glass: drops of its colour thrown up
             # and out, falling back within the death's half second.
             {"name": "DeathFX", "components": [
-                {"type": "ParticleSystem", "burstCount": 30, "speed": 5.0, "lifetime": 0.45, "size": 0.2,
-                 "gravity": 14.0, "spreadAngle": 100.0, "emissionRate": 0.0, "seed": 5,
+                {"type": "ParticleSystem", "burstCount": 36, "speed": 6.5, "lifetime": 0.45, "size": 0.28,
+                 "gravity": 16.0, "spreadAngle": 110.0, "emissionRate": 0.0, "seed": 5,
                  "material": "Game/Materials/Particles"}]},
             {"name": "PowerTrail", "active": False, "components": [
                 {"type": "ParticleSystem", "burstCount": 0, "emissionRate": 90.0, "speed": 0.6, "lifetime": 0.45,
