@@ -52,8 +52,8 @@ engine::Vec3 CameraFollow::StepShake(float deltaTime) {
 engine::Vec3 ShakeOffsetAt(float age, float seconds, float amplitude) {
   if (age < 0.0f || age >= seconds || seconds <= 0.0f) return engine::Vec3(0.0f);
   // Well below half the physics rate (50 steps a second), so each swing
-  // spans several steps; it starts from rest, down first as if knocked by
-  // the impact, and the quadratic fade ends it without a jolt.
+  // spans several steps; it kicks aside and down first, as if knocked by
+  // the impact, and the quadratic fade lets it end without a jolt.
   constexpr float kSidewaysHz = 9.0f, kUpDownHz = 6.5f, kTwoPi = 6.2831853f;
   const float left = 1.0f - age / seconds;
   const float reach = amplitude * left * left;

@@ -14,8 +14,8 @@ class CameraFollow : public engine::Component {
   engine::Ref<engine::SceneObject> _ball;
   engine::Ref<engine::SceneObject> _target;
   engine::Vec3 _currentVelocity{0.0f};
-  // The shake's reach at its start, in world units (about 16 pixels on a
-  // 1920-pixel-tall screen with the game's camera), and its length.
+  // The shake's reach at its start, in world units (16 pixels on a
+  // 1920-pixel-tall screen that shows 12 units of height), and its length.
   float _shakeAmplitude = 0.1f;
   float _shakeSeconds = 0.35f;
 
