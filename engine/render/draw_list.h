@@ -21,9 +21,10 @@ struct SkyGradient {
 
 // A mesh with what its material says of it: the main colour, the accent
 // colours its vertex weights mix in (the main colour where the material has
-// none), a specular highlight "_Gloss" and a rim light "_Rim" (rgb the
-// colour, a the strength; none: zero). A main colour with alpha below 1 is
-// drawn translucent, after the opaque meshes.
+// none), a specular highlight "_Gloss" and an outline "_Rim" along the
+// silhouette (rgb the colour, a its opacity over the surface; none: zero).
+// A main colour with alpha below 1 is drawn translucent, after the opaque
+// meshes.
 struct MeshDraw {
   MeshRef mesh;
   Mat4 model{1.0f};

@@ -52,7 +52,8 @@ float BallAngle(const engine::SceneObject& ball) {
   return glm::degrees(std::atan2(-p.z, p.x));
 }
 
-// The highest standing ring whose plane is below the ball: where it lands next.
+}  // namespace
+
 GroundSet* RingBelow(const Ball& ball, const Rotator& tower) {
   const float y = ball.GetTransform().Position().y;
   GroundSet* best = nullptr;
@@ -65,7 +66,9 @@ GroundSet* RingBelow(const Ball& ball, const Rotator& tower) {
   return best;
 }
 
-}  // namespace
+float TurnToBringUnderBall(const Ball& ball, const engine::SceneObject& piece) {
+  return Wrap180(BallAngle(ball.Owner()) - YawOfX(piece));
+}
 
 Ball* Autoplayer::FindBall() const {
   if (!m_ball) m_ball = engine::Runtime::Current().FindObjectOfType<Ball>();

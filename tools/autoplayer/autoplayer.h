@@ -7,6 +7,7 @@
 
 #include "engine/runtime/engine.h"
 #include "game/core/ball.h"
+#include "game/core/ground_set.h"
 #include "game/core/rotator.h"
 
 namespace autoplay {
@@ -62,6 +63,13 @@ struct TowerDrag {
 };
 // None when the tower does not turn for drags.
 std::optional<TowerDrag> DragToTurn(const Velt::Core::Rotator& tower, float degrees);
+
+// The highest standing ring of `tower` whose plane is below the ball: where
+// the ball lands next; null when there is none.
+Velt::Core::GroundSet* RingBelow(const Velt::Core::Ball& ball, const Velt::Core::Rotator& tower);
+// Degrees the tower must turn to bring the middle of `piece`, a piece of one
+// of its rings, under the ball.
+float TurnToBringUnderBall(const Velt::Core::Ball& ball, const engine::SceneObject& piece);
 
 // The level opens with a hint card over the screen; a player taps its OK
 // button before playing. Taps it when it is up; false when there is none.
