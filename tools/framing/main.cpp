@@ -2,9 +2,6 @@
 // seeded tower at every screen shape, each run in a process of its own, and
 // the table gives per shape what the camera framed (see framing_check.h).
 // Exits 1 when a frame failed a check or a level was not finished.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -94,55 +91,6 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
-// `run(i)` for every i in [0, count), in `workers` child processes at a
-// time (the game keeps its state in one place per process); a run whose
-// process does not hand its figures back is left with none.
-template <typename Run>
-std::vector<std::optional<framing::Figures>> RunInProcesses(int count, int workers, const Run& run) {
-  std::vector<std::optional<framing::Figures>> results(static_cast<size_t>(count));
-  std::map<pid_t, std::pair<int, int>> running;  // pid: the run and its pipe's read end
-  int next = 0;
-  std::fflush(nullptr);
-  while (next < count || !running.empty()) {
-    if (next < count && static_cast<int>(running.size()) < workers) {
-      int ends[2];
-      if (pipe(ends) != 0) {
-        std::perror("framing: pipe");
-        ++next;
-        continue;
-      }
-      const pid_t pid = fork();
-      if (pid == 0) {
-        close(ends[0]);
-        const framing::Figures figures = run(next);
-        _exit(write(ends[1], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures) ? 0 : 1);
-      }
-      close(ends[1]);
-      if (pid < 0) {
-        std::perror("framing: fork");
-        close(ends[0]);
-        ++next;
-        continue;
-      }
-      running[pid] = {next++, ends[0]};
-      continue;
-    }
-    int status = 0;
-    const pid_t done = wait(&status);
-    if (done < 0) break;
-    const auto it = running.find(done);
-    if (it == running.end()) continue;
-    framing::Figures figures;
-    const ssize_t got = read(it->second.second, &figures, sizeof figures);
-    close(it->second.second);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == static_cast<ssize_t>(sizeof figures))
-      results[static_cast<size_t>(it->second.first)] = figures;
-    else std::fprintf(stderr, "framing: run %d did not come back (status %d)\n", it->second.first, status);
-    running.erase(it);
-  }
-  return results;
-}
-
 // Sums the frame counts, keeps the extremes.
 void Add(framing::Figures& total, const framing::Figures& run) {
   total.frames += run.frames;
@@ -171,7 +119,7 @@ int main(int argc, char** argv) {
   const int levels = options->lastLevel - options->firstLevel + 1;
   const int runs = levels * static_cast<int>(options->shapes.size());
   const int jobs = options->jobs ? options->jobs : playtest::UsableCores();
-  const auto results = RunInProcesses(runs, jobs, [&](int i) {
+  const auto results = playtest::RunEachInProcesses<framing::Figures>(runs, jobs, [&](int i) {
     return framing::CheckLevel(options->firstLevel + i % levels, options->seed,
                                options->shapes[static_cast<size_t>(i / levels)], options->camera);
   });
