@@ -17,6 +17,7 @@
 #include "game/manager/camera_follow.h"
 #include "game/progress/brawn_manager.h"
 #include "tools/autoplayer/autoplayer.h"
+#include "tools/playtest/screen_view.h"
 
 namespace framing {
 namespace {
@@ -52,12 +53,6 @@ class Projector {
   float m_width, m_height;
 };
 
-float Wrap180(float degrees) {
-  float w = std::fmod(degrees + 180.0f, 360.0f);
-  if (w < 0.0f) w += 360.0f;
-  return w - 180.0f;
-}
-
 // The angle about the tower's axis of a direction seen from above.
 float AngleOf(const engine::Vec3& direction) { return glm::degrees(std::atan2(-direction.z, direction.x)); }
 
@@ -73,7 +68,7 @@ struct Ring {
   float Top() const { return y + thickness * 0.5f; }
   bool Covers(float degrees) const {
     for (const auto& [middle, halfSweep] : pieces)
-      if (std::fabs(Wrap180(degrees - middle)) < halfSweep) return true;
+      if (std::fabs(playtest::Wrap180(degrees - middle)) < halfSweep) return true;
     return false;
   }
 };
@@ -207,15 +202,16 @@ Figures CheckLevel(int level, uint64_t seed, ScreenShape shape, const CameraValu
     runtime.Scenes().LoadScene("GameScene");
     // The tower builds its rows on its first frame.
     for (int frame = 0; frame < 2; ++frame) runtime.Step(kFrameSeconds);
-    auto* camera = engine::Camera::Main();
-    auto* follow = runtime.FindObjectOfType<CameraFollow>();
-    auto* ball = runtime.FindObjectOfType<Velt::Core::Ball>();
-    auto* tower = runtime.FindObjectOfType<Velt::Core::Rotator>();
+    const engine::Ref<engine::Camera> camera(engine::Camera::Main());
+    const engine::Ref<CameraFollow> follow(runtime.FindObjectOfType<CameraFollow>());
+    const engine::Ref<Velt::Core::Ball> ball(runtime.FindObjectOfType<Velt::Core::Ball>());
+    const engine::Ref<Velt::Core::Rotator> tower(runtime.FindObjectOfType<Velt::Core::Rotator>());
     if (camera && follow && ball && tower) {
       Apply(cameraValues, *camera, *follow);
       FrameChecker checker(shape, margins, figures);
-      const autoplay::RunSummary summary =
-          autoplay::PlayLevel(runtime, level, 180.0, [&] { checker.See(*camera, *ball, *tower); });
+      const autoplay::RunSummary summary = autoplay::PlayLevel(runtime, level, 180.0, [&] {
+        if (camera && ball && tower) checker.See(*camera, *ball, *tower);
+      });
       figures.finished = summary.finished;
     }
   }
