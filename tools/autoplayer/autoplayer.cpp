@@ -219,7 +219,7 @@ void Autoplayer::ContinueDrag() {
   }
 }
 
-RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds) {
+RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds, const std::function<void()>& afterFrame) {
   RunSummary summary;
   summary.level = level;
   const int scoreBefore = Velt::Manager::ScoreHandler::_score;
@@ -232,6 +232,7 @@ RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds) {
     player.Think();
     runtime.Step(1.0f / 60.0f);
     ++summary.frames;
+    if (afterFrame) afterFrame();
   }
   Ball::OnPlayerDeath.Unsubscribe(died);
   Velt::Core::FinishSet::OnLevelComplete.Unsubscribe(finished);

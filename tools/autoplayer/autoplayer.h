@@ -2,6 +2,7 @@
 // Plays a level the way a player does: it looks at the ring under the ball
 // (its pieces and their angles) and turns the tower only through touches,
 // bringing a gap under the ball and keeping danger pieces away from it.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -78,8 +79,10 @@ bool TapHintCardOk();
 inline constexpr int kHintCardLeaveFrames = 45;
 
 // Plays the loaded game scene until the finish, a death or `maxSeconds` of
-// game time, stepping `runtime` at 60 frames per second.
-RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds = 180.0);
+// game time, stepping `runtime` at 60 frames per second; `afterFrame`, when
+// given, sees the scene after every frame.
+RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds = 180.0,
+                     const std::function<void()>& afterFrame = {});
 
 std::string FormatSummary(const RunSummary& summary);
 
