@@ -15,6 +15,9 @@ class CameraFollow : public engine::Component {
   static void Describe(engine::TypeBuilder<CameraFollow>& t);
 
  protected:
+  // The camera moves on physics steps: it is drawn between them.
+  void OnEnable() override { engine::Runtime::Current().Poses().Track(Owner()); }
+  void OnDisable() override { engine::Runtime::Current().Poses().Untrack(Owner()); }
   void OnUpdate() override;
   void OnPhysicsStep() override;
 };
