@@ -19,10 +19,10 @@ using engine::TouchScript;
 using testsupport::EventLog;
 using Velt::Core::Rotator;
 
-constexpr float kWidth = 720.0f;
-constexpr float kDegreesPerPixel = 360.0f / kWidth;
+constexpr float kDragScreenWidth = 720.0f;
+constexpr float kDegreesPerDragPixel = 360.0f / kDragScreenWidth;
 
-float WrapDegrees(float degrees) {
+float WrapDragDegrees(float degrees) {
   float w = std::fmod(degrees + 180.0f, 360.0f);
   if (w < 0.0f) w += 360.0f;
   return w - 180.0f;
@@ -32,7 +32,7 @@ class RotatorDragTest : public testsupport::RuntimeTest {
  protected:
   RotatorDragTest() {
     engine::Input::Reset();
-    engine::Screen::SetSize(static_cast<int>(kWidth), 1280);
+    engine::Screen::SetSize(static_cast<int>(kDragScreenWidth), 1280);
     engine::EventSystem::SetPointerOverQuery([this](int) { return fingerOverInterface; });
     engine::Resources::Register("Test/Nothing", {{"name", "Nothing"}});
     events = engine::CreateObject("EventSystem");
@@ -103,10 +103,10 @@ TEST_F(RotatorDragTest, EveryDragTurnsTheTowerByTheDistanceMovedInTheFrameItMove
         if (f == 0) startX = fingerX;
       }
       Frames(1);
-      const float wanted = committed - (fingerX - startX) * kDegreesPerPixel;
-      EXPECT_NEAR(WrapDegrees(Yaw() - wanted), 0.0f, 1e-3f) << "frame " << f << ", finger at " << fingerX;
+      const float wanted = committed - (fingerX - startX) * kDegreesPerDragPixel;
+      EXPECT_NEAR(WrapDragDegrees(Yaw() - wanted), 0.0f, 1e-3f) << "frame " << f << ", finger at " << fingerX;
     }
-    EXPECT_NEAR(tower->_angle - committed, -c.pixels * kDegreesPerPixel, 1e-3f) << "the whole move is committed";
+    EXPECT_NEAR(tower->_angle - committed, -c.pixels * kDegreesPerDragPixel, 1e-3f) << "the whole move is committed";
     EXPECT_EQ(tower->_deltaX, 0.0f);
 
     // The next drag turns on from where this one left the tower: nothing
@@ -114,9 +114,9 @@ TEST_F(RotatorDragTest, EveryDragTurnsTheTowerByTheDistanceMovedInTheFrameItMove
     const float before = Yaw();
     engine::Input::Play(TouchScript().Press({300, 640}).Wait(2).MoveBy({10, 0}, 1).Release());
     Frames(3);
-    EXPECT_NEAR(WrapDegrees(Yaw() - before), 0.0f, 1e-3f) << "a touch alone does not turn";
+    EXPECT_NEAR(WrapDragDegrees(Yaw() - before), 0.0f, 1e-3f) << "a touch alone does not turn";
     Frames(2);
-    EXPECT_NEAR(WrapDegrees(Yaw() - (before - 10 * kDegreesPerPixel)), 0.0f, 1e-3f);
+    EXPECT_NEAR(WrapDragDegrees(Yaw() - (before - 10 * kDegreesPerDragPixel)), 0.0f, 1e-3f);
   }
 }
 
@@ -125,11 +125,11 @@ TEST_F(RotatorDragTest, PlayStartsAtTheFirstMoveAndARestingFingerKeepsTheTurn) {
   engine::Input::Play(TouchScript().Press({100, 640}).MoveBy({40, 0}, 2).Wait(5).Release());
   Frames(1);
   EXPECT_EQ(playing.Count(), 0u) << "a touch alone does not start play";
-  EXPECT_FLOAT_EQ(tower->_startX, 100.0f / kWidth);
+  EXPECT_FLOAT_EQ(tower->_startX, 100.0f / kDragScreenWidth);
 
   Frames(2);
   EXPECT_EQ(playing.Count(), 1u);
-  EXPECT_NEAR(tower->_deltaX, 40.0f / kWidth, 1e-5f);
+  EXPECT_NEAR(tower->_deltaX, 40.0f / kDragScreenWidth, 1e-5f);
   EXPECT_NEAR(tower->_deltaAngle, -20.0f, 1e-3f);
   Frames(5);
   EXPECT_NEAR(Yaw(), -20.0f, 1e-3f) << "a resting finger makes no rotation steps";
@@ -165,7 +165,7 @@ TEST_F(RotatorDragTest, ADragThatEndsOffTheGameIsNotCommitted) {
     fingerOverInterface = false;
     Frames(3);
     EXPECT_NEAR(tower->_angle, -20.0f, 1e-3f) << "the previous commit stands";
-    EXPECT_NEAR(tower->_deltaX, 40.0f / kWidth, 1e-5f) << "the last drag value is kept";
+    EXPECT_NEAR(tower->_deltaX, 40.0f / kDragScreenWidth, 1e-5f) << "the last drag value is kept";
     EXPECT_NEAR(Yaw(), -40.0f, 1e-3f) << "left where the drag put it";
 
     // The next drag's first move shows the committed turn plus its own offset.
@@ -180,11 +180,11 @@ TEST_F(RotatorDragTest, ASecondFingerStopsEverythingEvenTheRelease) {
   engine::Input::Play(TouchScript(0).Press({100, 640}).MoveBy({20, 0}, 1).MoveBy({60, 0}, 2).Release());
   engine::Input::Play(TouchScript(1).Wait(2).Press({600, 640}).Wait(4).Release());
   Frames(2);
-  ASSERT_NEAR(tower->_deltaX, 20.0f / kWidth, 1e-5f);
+  ASSERT_NEAR(tower->_deltaX, 20.0f / kDragScreenWidth, 1e-5f);
   const float yawBefore = Yaw();
   EXPECT_NEAR(yawBefore, -10.0f, 1e-3f);
   Frames(4);
-  EXPECT_NEAR(tower->_deltaX, 20.0f / kWidth, 1e-5f) << "moves with two fingers down do nothing";
+  EXPECT_NEAR(tower->_deltaX, 20.0f / kDragScreenWidth, 1e-5f) << "moves with two fingers down do nothing";
   EXPECT_EQ(tower->_angle, 0.0f) << "nor does a release";
   EXPECT_NEAR(Yaw(), yawBefore, 1e-3f);
 }

@@ -22,17 +22,17 @@ namespace {
 using testsupport::MotionFigures;
 using testsupport::MotionSample;
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
+constexpr int kProbeWidth = 720;
+constexpr int kProbeHeight = 1280;
 
-struct Traces {
+struct DrawnTraces {
   std::vector<MotionSample> ball, tower;
 };
 
 class GameFrameMotionTest : public testsupport::LevelTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
-    engine::Screen::SetSize(kWidth, kHeight);
+    engine::Screen::SetSize(kProbeWidth, kProbeHeight);
     engine::Random::Seed(2027);
     LoadLevel(1);
   }
@@ -42,7 +42,7 @@ class GameFrameMotionTest : public testsupport::LevelTest, public ::testing::Wit
   float PixelY(const engine::Vec3& world) const {
     const engine::DrawList& list = renderer.LastFrame();
     const engine::Vec4 clip = list.projection * list.view * engine::Vec4(world, 1.0f);
-    return (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(kHeight);
+    return (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(kProbeHeight);
   }
   // Where the frame just drawn put the ball's centre.
   engine::Vec3 DrawnBall() const {
@@ -55,8 +55,8 @@ class GameFrameMotionTest : public testsupport::LevelTest, public ::testing::Wit
 
   // Runs and draws `seconds` of frames at `fps`, tracing the ball and the
   // tower's top as drawn.
-  Traces Run(int fps, float seconds) {
-    Traces out;
+  DrawnTraces Run(int fps, float seconds) {
+    DrawnTraces out;
     const auto* follow = runtime.FindObjectOfType<CameraFollow>();
     float lastVelocity = TheBall()->_rb->Velocity().y;
     for (int frame = 0; frame < static_cast<int>(seconds * static_cast<float>(fps)); ++frame) {
@@ -75,10 +75,10 @@ class GameFrameMotionTest : public testsupport::LevelTest, public ::testing::Wit
   // A step of physics in frames, and one more: what a bounce can reach.
   int BounceMargin() const { return GetParam() / 50 + 1; }
 
-  engine::NullRenderer renderer{kWidth, kHeight};
+  engine::NullRenderer renderer{kProbeWidth, kProbeHeight};
 };
 
-std::string Describe(const MotionFigures& f) {
+std::string DescribeDrawnMotion(const MotionFigures& f) {
   return std::to_string(f.stillWhileMoving) + " of " + std::to_string(f.movingFrames) +
          " moving frames still; displacement s.d. " + std::to_string(f.deviation) + " px over " +
          std::to_string(f.measuredFrames) + " frames";
@@ -88,13 +88,13 @@ std::string Describe(const MotionFigures& f) {
 TEST_P(GameFrameMotionTest, ABouncingBallMovesInEveryFrameAndSmoothly) {
   const int fps = GetParam();
   Run(fps, 2.0f);  // the drop onto the start ring and the camera's settling
-  const Traces traces = Run(fps, 3.0f);
+  const DrawnTraces traces = Run(fps, 3.0f);
   const MotionFigures ball = testsupport::MeasureMotion(traces.ball, testsupport::TenthOfASecond(fps), BounceMargin());
-  RecordProperty("ball", Describe(ball));
+  RecordProperty("ball", DescribeDrawnMotion(ball));
   ASSERT_GT(ball.movingFrames, fps * 2) << "the ball bounces";
-  ASSERT_GT(ball.measuredFrames, fps) << Describe(ball);
-  EXPECT_EQ(ball.stillWhileMoving, 0) << Describe(ball);
-  EXPECT_LT(ball.deviation, 1.0f) << Describe(ball);
+  ASSERT_GT(ball.measuredFrames, fps) << DescribeDrawnMotion(ball);
+  EXPECT_EQ(ball.stillWhileMoving, 0) << DescribeDrawnMotion(ball);
+  EXPECT_LT(ball.deviation, 1.0f) << DescribeDrawnMotion(ball);
 }
 
 // The rings under the ball are gone: it falls six rows at its capped speed,
@@ -105,18 +105,18 @@ TEST_P(GameFrameMotionTest, AFastDropMovesBallAndTowerInEveryFrameAndSmoothly) {
   const std::vector<Velt::Core::GroundSet*> rings = Rings();
   ASSERT_GT(rings.size(), 8u);
   for (size_t i = 0; i < 6; ++i) rings[i]->Owner().SetActive(false);
-  const Traces traces = Run(fps, 2.5f);
+  const DrawnTraces traces = Run(fps, 2.5f);
   const int window = testsupport::TenthOfASecond(fps);
   const MotionFigures ball = testsupport::MeasureMotion(traces.ball, window, BounceMargin());
   const MotionFigures tower = testsupport::MeasureMotion(traces.tower, window, BounceMargin());
-  RecordProperty("ball", Describe(ball));
-  RecordProperty("tower", Describe(tower));
+  RecordProperty("ball", DescribeDrawnMotion(ball));
+  RecordProperty("tower", DescribeDrawnMotion(tower));
   ASSERT_GT(tower.movingFrames, fps) << "the camera follows the drop";
-  ASSERT_GT(tower.measuredFrames, fps / 2) << Describe(tower);
-  EXPECT_EQ(ball.stillWhileMoving, 0) << Describe(ball);
-  EXPECT_EQ(tower.stillWhileMoving, 0) << "the tower never freezes; " << Describe(tower);
-  EXPECT_LT(ball.deviation, 1.0f) << Describe(ball);
-  EXPECT_LT(tower.deviation, 1.0f) << Describe(tower);
+  ASSERT_GT(tower.measuredFrames, fps / 2) << DescribeDrawnMotion(tower);
+  EXPECT_EQ(ball.stillWhileMoving, 0) << DescribeDrawnMotion(ball);
+  EXPECT_EQ(tower.stillWhileMoving, 0) << "the tower never freezes; " << DescribeDrawnMotion(tower);
+  EXPECT_LT(ball.deviation, 1.0f) << DescribeDrawnMotion(ball);
+  EXPECT_LT(tower.deviation, 1.0f) << DescribeDrawnMotion(tower);
 }
 
 // The probe's own check: drawn where the transforms are, as the steps left
@@ -127,9 +127,9 @@ TEST_P(GameFrameMotionTest, WithoutBlendingTheProbeSeesFramesThatShowNoStep) {
   Run(fps, 2.0f);
   const MotionFigures ball =
       testsupport::MeasureMotion(Run(fps, 3.0f).ball, testsupport::TenthOfASecond(fps), BounceMargin());
-  RecordProperty("ball", Describe(ball));
-  EXPECT_GT(ball.StillShare(), 0.15f) << Describe(ball);
-  EXPECT_GT(ball.deviation, 1.0f) << Describe(ball);
+  RecordProperty("ball", DescribeDrawnMotion(ball));
+  EXPECT_GT(ball.StillShare(), 0.15f) << DescribeDrawnMotion(ball);
+  EXPECT_GT(ball.deviation, 1.0f) << DescribeDrawnMotion(ball);
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayRates, GameFrameMotionTest, ::testing::Values(60, 144),
