@@ -29,7 +29,13 @@ constexpr int kShotHeight = 1280;
 
 class GameMotionPixels : public testsupport::LevelTest, public ::testing::WithParamInterface<int> {
  protected:
-  static void SetUpTestSuite() { s_renderer = testsupport::OpenOffscreenGl(kShotWidth, kShotHeight).renderer; }
+  static void SetUpTestSuite() {
+    const testsupport::OffscreenGl gl = testsupport::OpenOffscreenGl(kShotWidth, kShotHeight);
+    s_window = gl.window;
+    s_renderer = gl.renderer;
+  }
+  // Kept to the end of the process, as in the renderer's own tests: closing
+  // the context unloads Mesa, whose leftovers the leak checker then reports.
 
   void SetUp() override {
     if (!s_renderer) GTEST_SKIP() << "no GL context could be made (no video driver or no GL ES 3 / GL 3.3)";
@@ -82,6 +88,7 @@ class GameMotionPixels : public testsupport::LevelTest, public ::testing::WithPa
     return out;
   }
 
+  static inline engine::Window* s_window = nullptr;
   static inline engine::GlRenderer* s_renderer = nullptr;
   engine::Color skin;
 };
