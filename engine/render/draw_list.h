@@ -2,6 +2,11 @@
 // One frame as the GPU will draw it, gathered from the scene without any GL:
 // the sky or clear colour, opaque meshes, then alpha-blended triangles
 // (splats, trails, particles) in world space. Renderers draw it; tests read it.
+//
+// Objects moved on fixed steps (the ball, broken pieces, the following
+// camera) and everything under them are drawn between their last two step
+// poses (engine/runtime/fixed_step_poses.h): the list's view and models are
+// the drawn ones, not always what the transforms hold.
 #include <optional>
 #include <vector>
 

@@ -14,9 +14,16 @@ void CameraFollow::Describe(engine::TypeBuilder<CameraFollow>& t) {
       .Field("_shakeSeconds", &CameraFollow::_shakeSeconds);
 }
 
-void CameraFollow::OnEnable() { Velt::Core::Ball::OnPlayerDeath.Subscribe(this, &CameraFollow::Shake); }
+// The camera moves on physics steps: it is drawn between them.
+void CameraFollow::OnEnable() {
+  engine::Runtime::Current().Poses().Track(Owner());
+  Velt::Core::Ball::OnPlayerDeath.Subscribe(this, &CameraFollow::Shake);
+}
 
-void CameraFollow::OnDisable() { Velt::Core::Ball::OnPlayerDeath.Unsubscribe(this, &CameraFollow::Shake); }
+void CameraFollow::OnDisable() {
+  engine::Runtime::Current().Poses().Untrack(Owner());
+  Velt::Core::Ball::OnPlayerDeath.Unsubscribe(this, &CameraFollow::Shake);
+}
 
 void CameraFollow::Shake() { m_shakeAge = 0.0f; }
 

@@ -207,14 +207,13 @@ std::optional<TowerDrag> DragToTurn(const Rotator& tower, float degrees) {
 }
 
 void Autoplayer::ContinueDrag() {
-  // Frame 1: move to the end; frame 2: a hair further, so the tower (which
-  // follows the finger one frame late) takes the final turn; frame 3: lift.
+  // Frame 1: move to the end (the tower turns with the move); frame 2: lift.
   const float y = m_drag->y;
   ++m_drag->frame;
-  if (m_drag->frame == 1) engine::Input::FeedTouchMove(0, {m_drag->toX, y});
-  else if (m_drag->frame == 2) engine::Input::FeedTouchMove(0, {m_drag->toX + 0.01f, y});
-  else {
-    engine::Input::FeedTouchUp(0, {m_drag->toX + 0.01f, y});
+  if (m_drag->frame == 1) {
+    engine::Input::FeedTouchMove(0, {m_drag->toX, y});
+  } else {
+    engine::Input::FeedTouchUp(0, {m_drag->toX, y});
     m_drag.reset();
   }
 }
