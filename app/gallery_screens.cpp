@@ -1,5 +1,7 @@
 #include "app/gallery_screens.h"
 
+#include <cmath>
+
 #include "app/panels_at_rest.h"
 #include "app/virtual_frame.h"
 #include "engine/input/input.h"
@@ -10,6 +12,8 @@
 #include "game/core/ball.h"
 #include "game/core/finish_set.h"
 #include "game/core/ground_set.h"
+#include "game/core/obstacle.h"
+#include "game/core/rotator.h"
 #include "game/luckybag/fdy_panel.h"
 #include "game/luckybag/q_operate.h"
 #include "game/luckybag/q_operate_function.h"
@@ -44,6 +48,13 @@ constexpr int kRingsBrokenForTheShot = 4;
 constexpr int kPlayFramesLimit = 60 * 60;
 // How far into its spin the turning wheel is pictured (with the shot's lead frames).
 constexpr int kWheelSpinShownFrames = 60;
+// How far into the death's moment it is pictured: the ball's drops near the
+// top of their throw, the view in its first swings, the lost panel still to come.
+constexpr int kDeathMomentShownFrames = 8;
+// The frames a drag that turns glass under the ball takes, and how long the
+// player looks for glass to die on.
+constexpr int kTurnFrames = 6;
+constexpr int kSeekGlassFramesLimit = 60 * 60;
 
 void Frames(engine::Runtime& runtime, int count) {
   for (int i = 0; i < count; ++i) runtime.Step(kVirtualFrameSeconds);
@@ -258,12 +269,60 @@ bool OpenWin(engine::Runtime& runtime, std::string& problem) {
   return true;
 }
 
-// What a danger piece does when the ball lands on it.
+// What a danger piece does when the ball lands on it; the lost panel comes
+// after the death's moment.
 bool OpenLost(engine::Runtime& runtime, std::string& problem) {
   if (!OpenInGameAFewRingsIn(runtime, problem)) return false;
   Velt::Core::Ball* ball = TheBall(runtime);
   if (!ball) return Fail(problem, "no ball");
   ball->Death();
+  return RunUntilResultPanel(runtime, kPanelRestFrames) || Fail(problem, "no lost panel after the death");
+}
+
+// The glass piece of `ring`, if it has one.
+engine::SceneObject* GlassOf(const Velt::Core::GroundSet& ring) {
+  for (engine::SceneObject* piece : ring.Owner().Children())
+    if (piece->GetComponent<Velt::Core::Obstacle>()) return piece;
+  return nullptr;
+}
+
+// A player who lets the ball die: a few rings in, the autoplayer plays on
+// until the ring under the ball has glass; then, as the ball rises from a
+// bounce, a drag turns the glass under it, and it dies there on its way
+// down. Pictured in the middle of the death's moment.
+bool OpenDeathOnGlass(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenInGameAFewRingsIn(runtime, problem)) return false;
+  Velt::Core::Ball* ball = TheBall(runtime);
+  auto* tower = runtime.FindObjectOfType<Velt::Core::Rotator>();
+  if (!ball || !tower) return Fail(problem, "no ball or tower");
+  bool died = false;
+  const auto dying = Velt::Core::Ball::OnPlayerDeath.Subscribe([&died] { died = true; });
+  autoplay::Autoplayer player;
+  int turning = 0;  // frames left of our own drag
+  for (int frame = 0; frame < kSeekGlassFramesLimit && !died; ++frame) {
+    Velt::Core::GroundSet* ring = autoplay::RingBelow(*ball, *tower);
+    engine::SceneObject* glass = ring ? GlassOf(*ring) : nullptr;
+    if (turning > 0) {
+      --turning;
+    } else if (!glass || player.Dragging()) {
+      player.Think();
+    } else if (ball->_rb->Velocity().y > 0.0f) {
+      const float turn = autoplay::TurnToBringUnderBall(*ball, *glass);
+      if (const auto drag = autoplay::DragToTurn(*tower, turn); drag && std::fabs(turn) > 2.0f) {
+        const float dx = drag->toX - drag->fromX;
+        engine::Input::Play(engine::TouchScript()
+                                .Press({drag->fromX, drag->y})
+                                .MoveBy({dx, 0.0f}, kTurnFrames - 3)
+                                .MoveBy({dx > 0.0f ? 1.0f : -1.0f, 0.0f}, 1)
+                                .Release());
+        turning = kTurnFrames;
+      }
+    }
+    runtime.Step(kVirtualFrameSeconds);
+  }
+  Velt::Core::Ball::OnPlayerDeath.Unsubscribe(dying);
+  if (!died) return Fail(problem, "the ball never died on glass");
+  Frames(runtime, kDeathMomentShownFrames);
   return true;
 }
 
@@ -319,6 +378,7 @@ const std::vector<GalleryScreen>& GalleryScreens() {
       {"level_select", OpenLevelSelect},
       {"unlock", OpenUnlock},
       {"in_game", OpenInGameAFewRingsIn},
+      {"death", OpenDeathOnGlass, true},
       {"win", OpenWin},
       {"lost", OpenLost},
       {"pause", OpenPause},

@@ -16,9 +16,13 @@ struct GalleryScreen {
   // Brings the screen up in a runtime made ready by PrepareGame. False,
   // with the reason in `problem`, when the game did not get there.
   std::function<bool(engine::Runtime& runtime, std::string& problem)> open;
+  // A moment caught midway (the ball's death): pictured in the frame `open`
+  // leaves it at, without the lead frames every other screen gets.
+  bool midMoment = false;
 };
 
-// start, loading, home, level_select, unlock, in_game, win, lost, pause,
+// start, loading, home, level_select, unlock, in_game, death (mid-moment),
+// win, lost, pause,
 // message, tips, skin_shop, get_coins, brawn, pack, sign, settings, exit,
 // logout, wheel, wheel_spin, nine_grid, lucky_bag, rain (mid-rain).
 const std::vector<GalleryScreen>& GalleryScreens();

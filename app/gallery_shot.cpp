@@ -73,7 +73,8 @@ ShotResult TakeShot(const GalleryShot& shot, engine::Renderer* renderer) {
     PrepareGame(runtime, options);
     result.ok = shot.screen->open(runtime, result.problem);
     if (result.ok) {
-      for (int frame = 0; frame < kLeadFrames; ++frame) runtime.Step(kVirtualFrameSeconds);
+      if (!shot.screen->midMoment)
+        for (int frame = 0; frame < kLeadFrames; ++frame) runtime.Step(kVirtualFrameSeconds);
       result.ok = RunUntilPanelsRest(runtime, kPanelRestFrames);
       if (!result.ok) result.problem = "the panels were still moving after three seconds";
     }

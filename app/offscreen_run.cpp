@@ -28,8 +28,11 @@ autoplay::RunSummary AutoplayLoadedLevel(engine::Runtime& runtime, int level, en
                                          engine::DesktopHost& host) {
   const autoplay::RunSummary summary = autoplay::PlayLevel(runtime, level);
   if (!renderer) return summary;
-  // The result panel comes up in the level's last frame; the picture shows
-  // it once it has come in, not faded and scaled at the start of its entrance.
+  // The win panel comes up in the level's last frame, the lost panel a
+  // moment after it; the picture shows it once it has come in, not faded
+  // and scaled at the start of its entrance.
+  if ((summary.finished || summary.died) && !RunUntilResultPanel(runtime, kPanelRestFrames))
+    engine::LogWarning("app", "no result panel came up at the level's end");
   if (!RunUntilPanelsRest(runtime, kPanelRestFrames))
     engine::LogWarning("app", "the panels were still moving when the level's end was pictured");
   RunFrames(runtime, *renderer, host, 1);

@@ -15,3 +15,8 @@ bool PanelsAtRest();
 // Steps the runtime (60 frames a second) until PanelsAtRest, at most
 // `limit` frames; false when the panels were still moving then.
 bool RunUntilPanelsRest(engine::Runtime& runtime, int limit);
+
+// Steps the runtime until the run's result panel (won or lost) is up, at
+// most `limit` frames: the lost panel comes a moment after the death. False
+// when neither came.
+bool RunUntilResultPanel(engine::Runtime& runtime, int limit);

@@ -33,6 +33,14 @@ TouchScript& TouchScript::Wait(int frames) {
   return *this;
 }
 
+TouchScript& TouchScript::MoveByAndRelease(Vec2 offset) {
+  assert(m_down && m_pressed && "MoveByAndRelease before Press: the finger is not on the screen");
+  m_position += offset;
+  m_frames.push_back({{Kind::Move, m_position}, {Kind::Up, m_position}});
+  m_down = false;
+  return *this;
+}
+
 TouchScript& TouchScript::Release() { return Lift(Kind::Up); }
 
 TouchScript& TouchScript::Cancel() { return Lift(Kind::Cancel); }

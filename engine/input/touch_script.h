@@ -29,6 +29,9 @@ class TouchScript {
   TouchScript& MoveBy(Vec2 offset, int frames);
   // `frames` frames without events: the finger rests (or stays away).
   TouchScript& Wait(int frames);
+  // One frame: the finger moves by `offset` and lifts there before the
+  // frame is read (a flick).
+  TouchScript& MoveByAndRelease(Vec2 offset);
   // One frame: the finger lifts where it is. Without a Press in this script
   // it lifts a finger an earlier script (or feed) left down.
   TouchScript& Release();

@@ -380,6 +380,8 @@ void PhysicsWorld::AddBody(RigidBody& body) {
   body.m_writtenRotation = t.Rotation();
   body.m_syncedAtStamp = 0;
   m_bodies.push_back(&body);
+  // Its pose changes on fixed steps only: it is drawn between them.
+  Runtime::Current().Poses().Track(body.Owner());
   ReplaceAllUnder(body.Owner());
   RefreshBody(body);
 }
@@ -388,6 +390,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
   body.m_inWorld = false;
   if (body.m_body->isInWorld()) m_bullet->world.removeRigidBody(body.m_body.get());
   std::erase(m_bodies, &body);
+  Runtime::Current().Poses().Untrack(body.Owner());
   ReplaceAllUnder(body.Owner());
 }
 

@@ -9,7 +9,8 @@
 //      the children whose transforms changed); a dynamic body whose object was
 //      moved by code is moved there
 //   2. the solver runs `Substeps()` ticks, reading contacts after each
-//   3. dynamic bodies write their poses to their objects
+//   3. dynamic bodies write their poses to their objects (which are drawn
+//      between their step poses: engine/runtime/fixed_step_poses.h)
 //   4. contact and trigger events go to both objects of each pair
 #include <cstdint>
 #include <memory>

@@ -18,7 +18,11 @@ Camera* Camera::Main() {
 
 Mat4 Camera::ViewMatrix() const {
   const Transform& t = GetTransform();
-  const Mat4 cameraToWorld = glm::translate(Mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+  return ViewMatrixAt(t.Position(), t.Rotation());
+}
+
+Mat4 Camera::ViewMatrixAt(const Vec3& position, const Quat& rotation) {
+  const Mat4 cameraToWorld = glm::translate(Mat4(1.0f), position) * glm::mat4_cast(rotation);
   return glm::inverse(cameraToWorld);
 }
 

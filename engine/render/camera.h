@@ -28,7 +28,11 @@ class Camera : public Component {
   // running camera, else null.
   static Camera* Main();
 
+  // The view from where the transform is (what touches and game code
+  // measure against); the frame is drawn from the camera's drawn pose,
+  // which lags it while fixed steps move the camera (draw_list.h).
   Mat4 ViewMatrix() const;
+  static Mat4 ViewMatrixAt(const Vec3& position, const Quat& rotation);
   // Maps the view volume to GL clip space (depth -1 at nearClip, 1 at farClip).
   Mat4 ProjectionMatrix(float aspect) const;
   static float ScreenAspect();

@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/runtime/fixed_step_poses.h"
 #include "engine/runtime/runtime.h"
 
 namespace engine {
@@ -67,20 +68,20 @@ MeshDraw MeshDrawOf(MeshRenderer& r, const Mat4& model) {
 }
 
 // Only what the camera can see: a tower shows a few of its rows at a time.
-void CollectMeshes(DrawList& list) {
+void CollectMeshes(DrawList& list, const DrawnFrame& drawn) {
   const Mat4 clipFromWorld = list.projection * list.view;
   for (MeshRenderer* r : Runtime::Current().FindObjectsOfType<MeshRenderer>()) {
     if (!r->IsVisible() || !r->mesh) continue;
-    const Mat4& model = r->GetTransform().LocalToWorld();
+    const Mat4 model = drawn.LocalToWorld(r->Owner());
     if (OutsideView(clipFromWorld * model, r->mesh->KeptBounds())) continue;
     list.meshes.push_back(MeshDrawOf(*r, model));
   }
 }
 
-void CollectSprites(DrawList& list) {
+void CollectSprites(DrawList& list, const DrawnFrame& drawn) {
   for (SpriteRenderer* s : Runtime::Current().FindObjectsOfType<SpriteRenderer>()) {
     if (!s->IsVisible()) continue;
-    const Mat4 model = s->GetTransform().LocalToWorld();
+    const Mat4 model = drawn.LocalToWorld(s->Owner());
     const Vec2 half = s->size * 0.5f;
     Vec3 corner[4];
     const Vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}};
@@ -147,18 +148,22 @@ size_t DrawList::BlendedTriangleCount() const {
 }
 
 DrawList CollectDrawList(const Camera& camera, float aspect) {
+  // One moment for the whole frame: the camera and whatever fixed steps
+  // move are drawn where they stand between their last two steps.
+  const DrawnFrame drawn = DrawnFrame::Now();
+  const RigidPose eye = drawn.Pose(camera.Owner());
   DrawList list;
-  list.view = camera.ViewMatrix();
+  list.view = Camera::ViewMatrixAt(eye.position, eye.rotation);
   list.projection = camera.ProjectionMatrix(aspect);
   list.clearColor = camera.backgroundColor;
   if (camera.skybox) list.sky = SkyGradient{camera.skybox->GetColor("_Top"), camera.skybox->GetColor("_Bottom")};
-  CollectMeshes(list);
-  const Transform& eye = camera.GetTransform();
-  list.towardsViewer = -eye.Forward();
+  CollectMeshes(list, drawn);
+  const Vec3 towardsViewer = eye.rotation * Vec3(0, 0, -1);
+  list.towardsViewer = towardsViewer;
   // Splats lie on the rings, trails and particles fly in front of them.
-  CollectSprites(list);
-  CollectTrails(list, -eye.Forward());
-  CollectParticles(list, eye.Right(), eye.Up());
+  CollectSprites(list, drawn);
+  CollectTrails(list, towardsViewer);
+  CollectParticles(list, eye.rotation * Vec3(1, 0, 0), eye.rotation * Vec3(0, 1, 0));
   return list;
 }
 

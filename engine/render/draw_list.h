@@ -2,6 +2,11 @@
 // One frame as the GPU will draw it, gathered from the scene without any GL:
 // the sky or clear colour, opaque meshes, then alpha-blended triangles
 // (splats, trails, particles) in world space. Renderers draw it; tests read it.
+//
+// Objects moved on fixed steps (the ball, broken pieces, the following
+// camera) and everything under them are drawn between their last two step
+// poses (engine/runtime/fixed_step_poses.h): the list's view and models are
+// the drawn ones, not always what the transforms hold.
 #include <optional>
 #include <vector>
 
@@ -21,9 +26,10 @@ struct SkyGradient {
 
 // A mesh with what its material says of it: the main colour, the accent
 // colours its vertex weights mix in (the main colour where the material has
-// none), a specular highlight "_Gloss" and a rim light "_Rim" (rgb the
-// colour, a the strength; none: zero). A main colour with alpha below 1 is
-// drawn translucent, after the opaque meshes.
+// none), a specular highlight "_Gloss" and an outline "_Rim" along the
+// silhouette (rgb the colour, a its opacity over the surface; none: zero).
+// A main colour with alpha below 1 is drawn translucent, after the opaque
+// meshes.
 struct MeshDraw {
   MeshRef mesh;
   Mat4 model{1.0f};

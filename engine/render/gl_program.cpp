@@ -76,8 +76,8 @@ namespace shaders {
 // material's accent colours into the main one, once per triangle (a
 // painted mesh keeps one weight over each band, so nothing is interpolated);
 // gloss adds a highlight where
-// the surface mirrors the light towards the viewer, rim a light along the
-// silhouette.
+// the surface mirrors the light towards the viewer; the rim is an outline
+// along the silhouette, drawn over the lit surface.
 const char* const kMeshVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
@@ -121,8 +121,11 @@ void main() {
     source += R"(
   vec3 halfway = normalize(uLightDirection + uTowardsViewer);
   float highlight = pow(max(dot(n, halfway), 0.0), 96.0) * uGloss.a;
-  float edge = pow(1.0 - abs(dot(n, uTowardsViewer)), 3.0) * uRim.a;
-  rgb += uGloss.rgb * highlight + uRim.rgb * edge;
+  // The rim covers the surface where it turns edge-on to the viewer (on a
+  // sphere, the outer eighth of its radius, solid over the outer 7.5%), so
+  // it reads as a line however bright or dark what lies behind it is.
+  float edge = (1.0 - smoothstep(0.38, 0.5, abs(dot(n, uTowardsViewer)))) * uRim.a;
+  rgb = mix(rgb, uRim.rgb, edge) + uGloss.rgb * highlight;
   alpha += highlight;
 )";
   return source + R"(

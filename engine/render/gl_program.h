@@ -29,7 +29,7 @@ class GlProgram {
 // The renderer's programs.
 namespace shaders {
 extern const char* const kMeshVertex;
-// Glossy: with the material's highlight and rim light.
+// Glossy: with the material's highlight and rim outline.
 std::string MeshFragment(bool glossy);
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

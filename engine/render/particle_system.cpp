@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/runtime/fixed_step_poses.h"
 #include "engine/runtime/scene_object.h"
 #include "engine/runtime/time.h"
 
@@ -37,14 +38,17 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-  const Vec3 origin = GetTransform().Position();
+  if (count <= 0) return;
+  // From where the object is drawn: a stream behind the ball follows the
+  // ball on screen, not its steps.
+  const RigidPose from = DrawnFrame::Now().Pose(Owner());
   std::uniform_real_distribution<float> speedFactor(0.5f, 1.0f);
   for (int i = 0; i < count; ++i) {
     Particle p;
-    p.position = origin;
+    p.position = from.position;
     // Two draws in one expression would come in an order each compiler
     // picks (g++ and clang differ), and so would the particles: one statement each.
-    const Vec3 direction = RandomDirection();
+    const Vec3 direction = RandomDirection(from.rotation);
     p.velocity = direction * (speed * speedFactor(m_random));
     p.lifetime = std::max(lifetime, 1e-3f);
     m_particles.push_back(p);
@@ -52,13 +56,13 @@ void ParticleSystem::Emit(int count) {
 }
 
 // Uniform over the cap of the unit sphere within spreadAngle of the object's up.
-Vec3 ParticleSystem::RandomDirection() {
+Vec3 ParticleSystem::RandomDirection(const Quat& facing) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   const float minY = std::cos(glm::radians(std::clamp(spreadAngle, 0.0f, 180.0f)));
   const float y = minY + (1.0f - minY) * unit(m_random);
   const float around = glm::two_pi<float>() * unit(m_random);
   const float ring = std::sqrt(std::max(0.0f, 1.0f - y * y));
-  return GetTransform().TransformDirection(Vec3(ring * std::cos(around), y, ring * std::sin(around)));
+  return facing * Vec3(ring * std::cos(around), y, ring * std::sin(around));
 }
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {

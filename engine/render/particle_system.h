@@ -1,7 +1,7 @@
 #pragma once
 // Bursts of small discs (the bounce and death effects) and a steady stream
-// (the power-mode trail). Play() emits `burstCount` particles at the object's
-// position; `emissionRate` > 0 emits that many per second while the
+// (the power-mode trail). Play() emits `burstCount` particles where the
+// object is drawn (fixed_step_poses.h); `emissionRate` > 0 emits that many per second while the
 // component runs. Particles live in world space, so a burst stays where it
 // happened while its object moves on; they shrink and fade to nothing over
 // their lifetime and take their colour from the material's main colour.
@@ -61,7 +61,8 @@ class ParticleSystem : public RendererComponent {
 
  private:
   void Emit(int count);
-  Vec3 RandomDirection();
+  // Around `facing`'s up.
+  Vec3 RandomDirection(const Quat& facing);
 
   std::vector<Particle> m_particles;
   std::minstd_rand m_random;

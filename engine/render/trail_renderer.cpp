@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/runtime/fixed_step_poses.h"
 #include "engine/runtime/runtime.h"
 
 namespace engine {
 
-void TrailRenderer::OnLateUpdate() { Record(GetTransform().Position(), Runtime::Current().Time().gameTime); }
+// Where the object is drawn, so the ribbon meets the ball on screen.
+void TrailRenderer::OnLateUpdate() { Record(DrawnFrame::Now().Position(Owner()), Runtime::Current().Time().gameTime); }
 
 void TrailRenderer::Record(const Vec3& position, double now) {
   while (!m_points.empty() && now - m_points.front().time > static_cast<double>(time)) m_points.pop_front();

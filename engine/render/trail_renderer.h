@@ -1,6 +1,6 @@
 #pragma once
 // A ribbon behind a moving object (the ball's trail): the world positions
-// it passed in the last `time` seconds of game time, drawn as a band that
+// it was drawn at (fixed_step_poses.h) in the last `time` seconds of game time, drawn as a band that
 // faces the camera. It tapers and fades along its length: `width` wide and
 // `headAlpha` opaque (times the material's main colour) at the object,
 // narrowing to nothing at the oldest point and fading with the square of

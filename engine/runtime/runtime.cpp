@@ -86,8 +86,8 @@ void Runtime::Step(float realSeconds) {
 
   RunPendingStarts();
   const float frameDelta = t.deltaTime;
-  while (m_fixedTime + t.fixedDeltaTime <= t.gameTime + kTimeEpsilon) {
-    m_fixedTime += t.fixedDeltaTime;
+  while (t.fixedStepTime + t.fixedDeltaTime <= t.gameTime + kTimeEpsilon) {
+    t.fixedStepTime += t.fixedDeltaTime;
     RunFixedStep();
   }
   t.deltaTime = frameDelta;
@@ -182,8 +182,10 @@ void Runtime::RunPendingStarts() {
 void Runtime::RunFixedStep() {
   m_time.inFixedStep = true;
   m_time.deltaTime = m_time.fixedDeltaTime;
+  m_poses.BeforeFixedStep();
   ForEachRunning(FrameHook::PhysicsStep, [](Component& c) { c.OnPhysicsStep(); });
   RunHooks(FramePhase::PhysicsStep);
+  m_poses.AfterFixedStep();
   m_time.inFixedStep = false;
 }
 
@@ -594,6 +596,11 @@ void Time::SetFixedDeltaTime(float seconds) {
   assert(seconds > 0.0f && "the fixed step must be positive");
   Runtime::Current().Time().fixedDeltaTime = seconds;
 }
+float TimeState::StepShare() const {
+  const double share = (gameTime - fixedStepTime) / static_cast<double>(fixedDeltaTime);
+  return static_cast<float>(std::clamp(share, 0.0, 1.0));
+}
+
 double Time::GameTime() { return Runtime::Current().Time().gameTime; }
 double Time::RealTime() { return Runtime::Current().Time().realTime; }
 float Time::TimeScale() { return Runtime::Current().Time().timeScale; }

@@ -11,12 +11,18 @@
 //   2. time advances (game time by min(dt, maximumDeltaTime) * timeScale)
 //   3. pending OnStart calls
 //   4. fixed steps to catch up with game time: OnPhysicsStep, then the
-//      physics hook, which delivers contacts and triggers
+//      physics hook, which delivers contacts and triggers, then the poses
+//      of the objects moved on steps are recorded for drawing
 //   5. pending OnStart calls (objects made during the fixed steps)
 //   6. OnUpdate, then due routines, then due invocations, then OnLateUpdate
 //   7. after-update hooks (tweens)
 //   8. end of frame: due delayed destroys, then every destroy requested in
 //      the frame, then a requested scene load (which also destroys)
+//
+// The frame is drawn after Step: what the fixed steps moved is drawn
+// between its last two step poses, at the share of the step that game time
+// has run past the last one (engine/runtime/fixed_step_poses.h); everything
+// else where this frame's updates left it.
 //
 // Every phase is the runtime's own: a layer that takes part in every frame
 // (the input layer) installs its hook into each runtime as it is made, so
@@ -28,6 +34,7 @@
 #include <vector>
 
 #include "engine/runtime/component.h"
+#include "engine/runtime/fixed_step_poses.h"
 #include "engine/runtime/scene_manager.h"
 #include "engine/runtime/scene_object.h"
 #include "engine/runtime/time.h"
@@ -62,6 +69,9 @@ class Runtime {
   TimeState& Time() { return m_time; }
   const TimeState& Time() const { return m_time; }
   SceneManager& Scenes() { return m_scenes; }
+  // Objects moved on fixed steps, drawn between their last two step poses.
+  FixedStepPoses& Poses() { return m_poses; }
+  const FixedStepPoses& Poses() const { return m_poses; }
 
   // Objects.
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -139,7 +149,7 @@ class Runtime {
   void CollectAll(std::vector<SceneObject*>& out) const;
 
   TimeState m_time;
-  double m_fixedTime = 0.0;
+  FixedStepPoses m_poses;
   SceneManager m_scenes;
   std::vector<std::unique_ptr<SceneObject>> m_objects;  // creation order; null where freed
   size_t m_objectCount = 0;

@@ -15,6 +15,11 @@ struct TimeState {
   float maximumDeltaTime = 1.0f / 3.0f;  // a long stall is not replayed as one giant step
   uint64_t frameCount = 0;
   bool inFixedStep = false;
+  double fixedStepTime = 0.0;  // game time the fixed steps have reached
+
+  // How far game time has run past the last fixed step, as a share of the
+  // step (0 to 1): where a frame draws what the steps moved.
+  float StepShare() const;
 };
 
 // Reads and sets the time of the current runtime.

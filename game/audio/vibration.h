@@ -1,7 +1,8 @@
 #pragma once
 // The device vibrator, through the host's haptics (engine/input/haptics.h);
 // on desktop every call only goes to the log. The game's screens do not use
-// it: the lucky-bag buzz goes through the native bridge.
+// it: the lucky-bag buzz and those of play (game_buzz.h) go through the
+// native bridge.
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/tween/tweens.h"
+#include "game/audio/game_buzz.h"
 #include "game/audio/game_sound.h"
 #include "game/core/ground_set.h"
 #include "game/scenes/game_scene.h"
@@ -15,6 +16,7 @@ void Ball::Describe(engine::TypeBuilder<Ball>& t) {
       .Field("_minVelocityPower", &Ball::_minVelocityPower)
       .Field("_splat", &Ball::_splat)
       .Field("_splatEffect", &Ball::_splatEffect)
+      .Field("_deathEffect", &Ball::_deathEffect)
       .Field("_trailFX", &Ball::_trailFX)
       .Field("_trail", &Ball::_trail);
 }
@@ -38,6 +40,7 @@ void Ball::SetColor() {
   };
   if (_renderer) tint(_renderer->GetMaterial());
   if (_splatEffect) tint(_splatEffect->GetMaterial());
+  if (_deathEffect) tint(_deathEffect->GetMaterial());
   if (_trailFX)
     if (auto* particles = _trailFX->GetComponent<engine::ParticleSystem>()) tint(particles->GetMaterial());
   if (_trail) tint(_trail->GetMaterial());
@@ -45,6 +48,12 @@ void Ball::SetColor() {
 
 void Ball::OnUpdate() {
   if (_isLevelComplete || !_rb) return;
+  // A revived ball hangs round: the velocity its held body reports is only
+  // the lift of the revive, five units in one step.
+  if (_rb->IsKinematic()) {
+    BallSquash(0.0f);
+    return;
+  }
   const engine::Vec3 v = _rb->Velocity();
   if (v.y <= -_minVelocityPower) {
     _rb->SetVelocity({0.0f, -_minVelocityPower, 0.0f});
@@ -131,9 +140,14 @@ void Ball::SpawnSplat(const engine::Vec3& point, engine::SceneObject& hit) {
   engine::Destroy(copy, _splatDuration);
 }
 
+// The smashed ring's pieces wear the skin's colours but not its outline:
+// drawn along the ball's round edge it is a line, on a flat face turned
+// edge-on it would darken the whole face.
 void Ball::DestroyGroundSet(engine::SceneObject& piece) {
+  engine::MaterialRef smashed = _defaultMaterial ? _defaultMaterial->Clone() : nullptr;
+  if (smashed) smashed->SetColor("_Rim", {0.0f, 0.0f, 0.0f, 0.0f});
   if (engine::SceneObject* set = piece.Parent())
-    if (auto* ground = set->GetComponent<GroundSet>()) ground->DestroyPiece(_defaultMaterial);
+    if (auto* ground = set->GetComponent<GroundSet>()) ground->DestroyPiece(smashed);
   if (_trailFX) _trailFX->SetActive(false);
   if (_trail) _trail->Owner().SetActive(true);
 }
@@ -144,6 +158,8 @@ void Ball::HitObstacle(engine::SceneObject& piece) {
     Jump();
     return;
   }
+  // The ball splats on the glass it dies on.
+  if (!_isLevelComplete) SpawnSplat(GetTransform().Position(), piece);
   Death();
 }
 
@@ -151,10 +167,14 @@ void Ball::Death() {
   if (_isLevelComplete) return;
   _isLevelComplete = true;
   OnPlayerDeath.Raise();
+  // The death's moment: the ball is gone in a burst of its colour, the
+  // phone buzzes, and the game manager holds the lost panel back a little.
   if (_splatEffect) _splatEffect->Play();
+  if (_deathEffect) _deathEffect->Play();
   if (_renderer) _renderer->SetEnabled(false);
   if (_rb) _rb->SetKinematic(true);
   PlayGameSound("Sounds/BallBounce");
+  PlayGameBuzz();
 }
 
 void Ball::HitFinishLine() {

@@ -21,6 +21,8 @@ class Ball : public engine::Component {
   float _minVelocityPower = 1.0f;
   engine::TemplateRef _splat;  // a sprite object; a copy is left at every bounce
   engine::Ref<engine::ParticleSystem> _splatEffect;
+  // The ball bursting into drops of its colour where it dies.
+  engine::Ref<engine::ParticleSystem> _deathEffect;
   engine::Ref<engine::SceneObject> _trailFX;
   engine::Ref<engine::TrailRenderer> _trail;
   engine::Color _ballColor;

@@ -61,12 +61,13 @@ void BallShadow::OnLateUpdate() {
   if (!m_sprite) return;
   Ball* ball = _ball.Get();
   const bool ballShown = ball && ball->_renderer && ball->_renderer->IsVisible();
+  // Under the ball as drawn, which lags its physics steps a little.
+  const engine::Vec3 at = ballShown ? engine::DrawnFrame::Now().Position(ball->Owner()) : engine::Vec3(0.0f);
   float top = 0.0f;
-  engine::SceneObject* piece = ballShown ? FindPieceBelow(ball->GetTransform().Position(), top) : nullptr;
+  engine::SceneObject* piece = ballShown ? FindPieceBelow(at, top) : nullptr;
   m_piece = piece;
   m_sprite->SetEnabled(piece != nullptr);
   if (!piece) return;
-  const engine::Vec3 at = ball->GetTransform().Position();
   const float height = std::max(at.y - top, 0.0f);
   const float closeness = 1.0f / (1.0f + 2.0f * height / _fadeDistance);  // 1 touching, a third at the fade distance
   GetTransform().SetPosition({at.x, top + 0.012f, at.z});

@@ -1,6 +1,6 @@
 #pragma once
 // A soft dark blob on the ring piece the ball will land on: straight below
-// the ball, on the top face of the first standing piece under its line
+// the ball as drawn (engine/runtime/fixed_step_poses.h), on the top face of the first standing piece under its line
 // (read from the rings under `_tower` and their pieces' shapes, no physics
 // query),
 // darker and larger the closer the ball is. Hidden over an open drop and

@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/audio/game_buzz.h"
 #include "game/audio/game_sound.h"
 
 namespace Velt::Core {
@@ -79,6 +80,7 @@ void GroundSet::DestroyPiece(const engine::MaterialRef& targetMat) {
   Burst(juice);
   OnPieceDestroyed.Raise(_maxScore);
   PlayGameSound("Sounds/ObjDestroy");
+  PlayGameBuzz();  // a ring passed and a ring smashed alike
   engine::Destroy(&Owner(), _destroyCountdown);
 }
 

@@ -105,10 +105,6 @@ void Rotator::OnEnable() { Ball::OnPlayerDeath.Subscribe(this, &Rotator::Disable
 
 void Rotator::OnDisable() { Ball::OnPlayerDeath.Unsubscribe(this, &Rotator::DisableRotatorInput); }
 
-void Rotator::OnUpdate() {
-  if (_rotatorInputEnabled) _deltaAngle = _angle - _deltaX * _rotatorSpeed;
-}
-
 float Rotator::PointerViewportX() const { return engine::ScreenToViewportPoint(engine::Input::PointerPosition()).x; }
 
 void Rotator::TouchPressed() {
@@ -124,6 +120,8 @@ void Rotator::TouchHold() {
   const float x = PointerViewportX();
   _currentX = x;
   _deltaX = x - _startX;
+  // Turned from this move, in this frame: the tower stays under the finger.
+  _deltaAngle = _angle - _deltaX * _rotatorSpeed;
   GetTransform().SetRotation(engine::QuatFromEuler({0.0f, _deltaAngle, 0.0f}));
 }
 

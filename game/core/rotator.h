@@ -1,6 +1,13 @@
 #pragma once
 // The tower: builds the level's rows on its first frame and turns about its
 // vertical axis under the player's drag.
+//
+// The drag is one to one: each move turns the tower at once, in the frame
+// the finger moved, by the whole distance from where the drag began
+// (degrees = viewport dx x `_rotatorSpeed`), and a move that ends in a lift
+// counts before the lift commits the turn (RotatorInput). A drag that ends
+// over an interface element or is cancelled is not committed: the next drag
+// turns from the last committed angle.
 #include <memory>
 #include <vector>
 
@@ -54,7 +61,6 @@ class Rotator : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnStart() override;
-  void OnUpdate() override;
 
  private:
   float PointerViewportX() const;

@@ -16,7 +16,12 @@ void RotatorInput::GetInput() {
   switch (touch.phase) {
     case engine::TouchPhase::Began: _rotator->TouchPressed(); break;
     case engine::TouchPhase::Moved: _rotator->TouchHold(); break;
-    case engine::TouchPhase::Ended: _rotator->TouchRelease(); break;
+    case engine::TouchPhase::Ended:
+      // A finger that moved and lifted between two frames: the move turns the
+      // tower before the lift commits it.
+      if (touch.deltaPosition != engine::Vec2(0.0f)) _rotator->TouchHold();
+      _rotator->TouchRelease();
+      break;
     case engine::TouchPhase::Stationary:
     case engine::TouchPhase::Cancelled: break;
   }

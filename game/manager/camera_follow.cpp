@@ -1,13 +1,31 @@
 #include "game/manager/camera_follow.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "game/core/ball.h"
 
 void CameraFollow::Describe(engine::TypeBuilder<CameraFollow>& t) {
   t.Field("_smoothTime", &CameraFollow::_smoothTime)
       .Field("_offsetY", &CameraFollow::_offsetY)
       .Field("_ball", &CameraFollow::_ball)
-      .Field("_target", &CameraFollow::_target);
+      .Field("_target", &CameraFollow::_target)
+      .Field("_shakeAmplitude", &CameraFollow::_shakeAmplitude)
+      .Field("_shakeSeconds", &CameraFollow::_shakeSeconds);
 }
+
+// The camera moves on physics steps: it is drawn between them.
+void CameraFollow::OnEnable() {
+  engine::Runtime::Current().Poses().Track(Owner());
+  Velt::Core::Ball::OnPlayerDeath.Subscribe(this, &CameraFollow::Shake);
+}
+
+void CameraFollow::OnDisable() {
+  engine::Runtime::Current().Poses().Untrack(Owner());
+  Velt::Core::Ball::OnPlayerDeath.Unsubscribe(this, &CameraFollow::Shake);
+}
+
+void CameraFollow::Shake() { m_shakeAge = 0.0f; }
 
 void CameraFollow::OnUpdate() {
   if (!_ball || !_target) return;
@@ -18,9 +36,35 @@ void CameraFollow::OnUpdate() {
 void CameraFollow::OnPhysicsStep() {
   if (!_target) return;
   engine::Transform& self = GetTransform();
-  const engine::Vec3 current = self.Position();
+  const float dt = engine::Time::DeltaTime();
+  // The spring works on the followed position, the camera's own less the
+  // shake it was given last step.
+  const engine::Vec3 current = self.Position() - m_shakeOffset;
   const engine::Vec3 desired(current.x, _target->GetTransform().Position().y + _offsetY, current.z);
-  self.SetPosition(SmoothDamp(current, desired, _currentVelocity, _smoothTime, engine::Time::DeltaTime()));
+  const engine::Vec3 followed = SmoothDamp(current, desired, _currentVelocity, _smoothTime, dt);
+  m_shakeOffset = StepShake(dt);
+  self.SetPosition(followed + m_shakeOffset);
+}
+
+engine::Vec3 CameraFollow::StepShake(float deltaTime) {
+  if (m_shakeAge < 0.0f) return engine::Vec3(0.0f);
+  m_shakeAge += deltaTime;
+  if (m_shakeAge >= _shakeSeconds) {
+    m_shakeAge = -1.0f;
+    return engine::Vec3(0.0f);
+  }
+  return ShakeOffsetAt(m_shakeAge, _shakeSeconds, _shakeAmplitude);
+}
+
+engine::Vec3 ShakeOffsetAt(float age, float seconds, float amplitude) {
+  if (age < 0.0f || age >= seconds || seconds <= 0.0f) return engine::Vec3(0.0f);
+  // Well below half the physics rate (50 steps a second), so each swing
+  // spans several steps; it kicks aside and down first, as if knocked by
+  // the impact, and the quadratic fade lets it end without a jolt.
+  constexpr float kSidewaysHz = 9.0f, kUpDownHz = 6.5f, kTwoPi = 6.2831853f;
+  const float left = 1.0f - age / seconds;
+  const float reach = amplitude * left * left;
+  return {reach * std::sin(kTwoPi * kSidewaysHz * age), -0.6f * reach * std::sin(kTwoPi * kUpDownHz * age), 0.0f};
 }
 
 engine::Vec3 SmoothDamp(const engine::Vec3& current, const engine::Vec3& target, engine::Vec3& velocity,

@@ -8,20 +8,27 @@
 namespace Velt::Manager {
 
 void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
-  t.Field("_ball", &GameManager::_ball).Field("_rotator", &GameManager::_rotator);
+  t.Field("_ball", &GameManager::_ball)
+      .Field("_rotator", &GameManager::_rotator)
+      .Field("_deathMomentSeconds", &GameManager::_deathMomentSeconds);
+  t.Operation("ShowEndScreen", &GameManager::ShowEndScreen);
 }
 
 void GameManager::OnEnable() {
-  Core::Ball::OnPlayerDeath.Subscribe(this, &GameManager::ShowEndScreen);
+  Core::Ball::OnPlayerDeath.Subscribe(this, &GameManager::HandleOnPlayerDeath);
   Core::FinishSet::OnLevelComplete.Subscribe(this, &GameManager::HandleOnLevelComplete);
   Core::Rotator::OnFinishPositionCalculated.Subscribe(this, &GameManager::HandleOnFinishPositionCalculated);
 }
 
 void GameManager::OnDisable() {
-  Core::Ball::OnPlayerDeath.Unsubscribe(this, &GameManager::ShowEndScreen);
+  Core::Ball::OnPlayerDeath.Unsubscribe(this, &GameManager::HandleOnPlayerDeath);
   Core::FinishSet::OnLevelComplete.Unsubscribe(this, &GameManager::HandleOnLevelComplete);
   Core::Rotator::OnFinishPositionCalculated.Unsubscribe(this, &GameManager::HandleOnFinishPositionCalculated);
 }
+
+// On game time: a pause during the moment holds the panel back with the rest
+// of the game.
+void GameManager::HandleOnPlayerDeath() { Invoke("ShowEndScreen", _deathMomentSeconds); }
 
 void GameManager::ShowEndScreen() { ShowLostPanel(RunFigures()); }
 
@@ -54,6 +61,7 @@ void GameManager::OnUpdate() { OnUpdateProgressValue.Raise(ProgressValue()); }
 
 void GameManager::ContinueGameplay() {
   if (!_ball) return;
+  CancelInvoke("ShowEndScreen");  // revived within the death's moment: no lost panel over the play
   if (_rotator) _rotator->_rotatorInputEnabled = true;
   _ball->StartRoutine(_ball->ReviveRoutine());
 }

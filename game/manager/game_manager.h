@@ -1,6 +1,8 @@
 #pragma once
 // Ties a level run together: opens the result panels, publishes the progress
-// towards the finish every frame, and resumes play after a revive.
+// towards the finish every frame, and resumes play after a revive. The lost
+// panel comes a moment after the death, once the ball has burst on the
+// glass and the view has shaken.
 #include "engine/runtime/engine.h"
 #include "game/core/ball.h"
 #include "game/core/rotator.h"
@@ -17,6 +19,10 @@ class GameManager : public engine::Component {
   engine::Vec3 _finishPosition{0.0f};
   engine::Ref<engine::SceneObject> _startTransform;
   engine::Ref<ScoreHandler> _score;
+  // Seconds from the death to the lost panel: long enough to see the ball
+  // burst (its drops live 0.45 s) and the view shake (0.35 s), short enough
+  // not to keep a player waiting.
+  float _deathMomentSeconds = 0.5f;
 
   static inline engine::Event<float> OnUpdateProgressValue;
 
@@ -25,6 +31,8 @@ class GameManager : public engine::Component {
   ScoreHandler* GetScoreHandler() const { return _score.Get(); }
   void ContinueGameplay();
 
+  // The lost panel, after the death's moment.
+  void HandleOnPlayerDeath();
   void ShowEndScreen();
   void HandleOnLevelComplete();
   void HandleOnFinishPositionCalculated(engine::Vec3 position);

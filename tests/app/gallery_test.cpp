@@ -171,6 +171,25 @@ TEST_P(GalleryScreenTest, ReachedAtRestWithinTheScreenWithEveryGlyphAndExactCorn
   }
 }
 
+// The death is pictured inside its moment: the level still in play under
+// its in-game panel, the lost panel (with how far the run got) yet to come.
+TEST(GalleryDeathTest, IsPicturedBeforeTheLostPanel) {
+  engine::LogSetStderr(false);
+  const GalleryShot shot{FindGalleryScreen("death"), GalleryLanguages().back(), GalleryShapes().front()};
+  ASSERT_NE(shot.screen, nullptr);
+  ASSERT_EQ(shot.language.name, "en");
+  const ShotResult result = TakeShot(shot, nullptr);
+  engine::LogSetStderr(true);
+  ASSERT_TRUE(result.ok) << result.problem;
+  std::vector<std::string> texts;
+  for (const DrawList& list : result.interface)
+    for (const auto& item : list.items)
+      if (const auto* text = std::get_if<DrawText>(&item)) texts.push_back(text->text);
+  EXPECT_NE(std::ranges::find(texts, "LEVEL1"), texts.end()) << "the in-game panel" << Lines(texts);
+  EXPECT_EQ(std::ranges::find_if(texts, [](const std::string& t) { return t.ends_with("% COMPLETE"); }), texts.end())
+      << "no lost panel yet" << Lines(texts);
+}
+
 std::vector<std::string> ScreenNames() {
   std::vector<std::string> names;
   for (const GalleryScreen& screen : GalleryScreens()) names.push_back(screen.name);

@@ -5,7 +5,7 @@ assets/UI/Skins/SkinN.png. The skins come from tools/assets/ball_skins.py,
 the table the ball's materials are made from, so a card shows the ball as
 the game draws it: the same painted sphere (belt, cap, spots) seen from
 the game camera's height, lit from the same side, with the skin's gloss and
-rim. Byte for byte the same on every run:
+outline. Byte for byte the same on every run:
 
     python3 tools/art/make_skin_art.py
 """
@@ -103,7 +103,7 @@ def accent_runs(accents):
 
 
 def svg_of(skin):
-    _, main, accents, gloss, rim = skin
+    _, main, accents, gloss, outline = skin
     brightest = to_screen(LIGHT)
     highlight = to_screen(normalise(tuple(l + v for l, v in zip(LIGHT, TOWARDS_VIEWER))))
     paint = [f'<polygon points="{points}" fill="{accents[accent - 1]}" stroke="{accents[accent - 1]}" '
@@ -129,13 +129,15 @@ def svg_of(skin):
         f'<circle cx="{CENTRE}" cy="{CENTRE}" r="{RADIUS}" fill="{main}"/>',
         *paint,
         f'<circle cx="{CENTRE}" cy="{CENTRE}" r="{RADIUS}" fill="url(#shade)"/>',
-        f'<circle cx="{CENTRE}" cy="{CENTRE}" r="{RADIUS - 3}" fill="none" stroke="{rim[:7]}" '
-        f'stroke-opacity="{alpha(rim):.2f}" stroke-width="8" filter="url(#soft)"/>',
         f'<ellipse cx="{highlight[0]:.1f}" cy="{highlight[1]:.1f}" rx="17" ry="12" fill="{gloss[:7]}" '
         f'fill-opacity="{alpha(gloss):.2f}" filter="url(#soft)"/>',
         "</g>",
-        f'<circle cx="{CENTRE}" cy="{CENTRE}" r="{RADIUS - 1}" fill="none" stroke="#2B2D42" stroke-opacity="0.35" '
-        'stroke-width="2"/>',
+        # The outline as the shader draws it: solid over the outer 7.5% of
+        # the radius, fading over the next 6%.
+        f'<circle cx="{CENTRE}" cy="{CENTRE}" r="{RADIUS * 0.9:.1f}" fill="none" stroke="{outline[:7]}" '
+        f'stroke-opacity="0.5" stroke-width="{RADIUS * 0.06:.1f}"/>',
+        f'<circle cx="{CENTRE}" cy="{CENTRE}" r="{RADIUS * 0.9625:.1f}" fill="none" stroke="{outline[:7]}" '
+        f'stroke-opacity="{alpha(outline):.2f}" stroke-width="{RADIUS * 0.075:.1f}"/>',
         "</svg>",
         "",
     ])

@@ -9,23 +9,29 @@ belt round the middle ("_Accent1"), a cap at the top ("_Accent2") and
 spots between them on the side the camera sees ("_Accent3"). A skin that
 leaves an accent unset shows its main colour there, so plain skins set none
 and the dearer ones paint a belt, a cap or spots, and a stronger gloss.
+
+Every skin's outline ("_Rim", drawn along the ball's silhouette) is a deep
+shade of its own colour, dark enough to stand out at 3:1 luminance contrast
+or more from every fruit a level can draw (the darkest, dragon fruit's
+flesh, allows a luminance of at most 0.022; these keep to 0.014). The body
+cannot do that on its own: each skin's colour is within 1.4:1 of some
+fruit (lemon on lemon). tests/game/core/ball_contrast_test.cpp checks it.
 """
 import math
 
 GLOSS = "#FFFFFFD9"
-RIM = "#FFFFFF73"
 
-# name, main colour, accents (belt, cap, spots: None leaves the main colour), gloss, rim
+# name, main colour, accents (belt, cap, spots: None leaves the main colour), gloss, outline
 SKINS = [
-    ("Cherry", "#FF4D6D", (None, None, None), GLOSS, RIM),
-    ("Snow", "#F4F6FB", (None, None, None), GLOSS, RIM),
-    ("Lemon", "#FFD60A", (None, None, None), GLOSS, RIM),
-    ("Ocean", "#00B4D8", (None, None, None), GLOSS, RIM),
-    ("Racer", "#8338EC", ("#FFFFFF", None, None), GLOSS, RIM),
-    ("MintChip", "#06D6A0", (None, None, "#2B2D42"), GLOSS, RIM),
-    ("Ladybug", "#F0474B", (None, "#2B2D42", "#2B2D42"), GLOSS, RIM),
-    ("Candy", "#FF8FB1", ("#FFC93C", "#FFFFFF", "#FFFFFF"), GLOSS, RIM),
-    ("Gold", "#FFC93C", ("#D98A0B", None, None), "#FFFFFFFF", "#FFF0B8B3"),
+    ("Cherry", "#FF4D6D", (None, None, None), GLOSS, "#391119"),
+    ("Snow", "#F4F6FB", (None, None, None), GLOSS, "#1E1F22"),
+    ("Lemon", "#FFD60A", (None, None, None), GLOSS, "#251F01"),
+    ("Ocean", "#00B4D8", (None, None, None), GLOSS, "#00232A"),
+    ("Racer", "#8338EC", ("#FFFFFF", None, None), GLOSS, "#271147"),
+    ("MintChip", "#06D6A0", (None, None, "#2B2D42"), GLOSS, "#01241B"),
+    ("Ladybug", "#F0474B", (None, "#2B2D42", "#2B2D42"), GLOSS, "#3B1112"),
+    ("Candy", "#FF8FB1", ("#FFC93C", "#FFFFFF", "#FFFFFF"), GLOSS, "#2D191F"),
+    ("Gold", "#FFC93C", ("#D98A0B", None, None), "#FFFFFFFF", "#261E09"),
 ]
 
 # Heights on the unit-diameter ball, from -0.5 (bottom) to 0.5 (top).
@@ -55,11 +61,11 @@ BALL_PAINT = {
 
 def skin_colours(skin):
     """The material's named colours of one skin."""
-    _, _, accents, gloss, rim = skin
+    _, _, accents, gloss, outline = skin
     colours = {}
     for name, colour in zip(("_Accent1", "_Accent2", "_Accent3"), accents):
         if colour:
             colours[name] = colour
     colours["_Gloss"] = gloss
-    colours["_Rim"] = rim
+    colours["_Rim"] = outline
     return colours

@@ -219,11 +219,18 @@ def main():
         {"type": "RigidBody", "mass": 1.0, "friction": 0.0, "freezePositionX": True, "freezePositionZ": True,
          "freezeRotationX": True, "freezeRotationY": True, "freezeRotationZ": True},
         {"type": "Ball", "_bouncePower": 6.0, "_minVelocityPower": 14.0, "_splatDuration": 2.0,
-         "_splat": "Game/Splat", "_splatEffect": "BounceFX", "_trailFX": "PowerTrail", "_trail": "Trail"}],
+         "_splat": "Game/Splat", "_splatEffect": "BounceFX", "_deathEffect": "DeathFX", "_trailFX": "PowerTrail",
+         "_trail": "Trail"}],
         "children": [
             {"name": "BounceFX", "components": [
                 {"type": "ParticleSystem", "burstCount": 10, "speed": 2.5, "lifetime": 0.35, "size": 0.12,
                  "gravity": 6.0, "emissionRate": 0.0, "material": "Game/Materials/Particles"}]},
+            # The ball bursting on the glass: drops of its colour thrown up
+            # and out, falling back within the death's half second.
+            {"name": "DeathFX", "components": [
+                {"type": "ParticleSystem", "burstCount": 36, "speed": 6.5, "lifetime": 0.45, "size": 0.28,
+                 "gravity": 16.0, "spreadAngle": 110.0, "emissionRate": 0.0, "seed": 5,
+                 "material": "Game/Materials/Particles"}]},
             {"name": "PowerTrail", "active": False, "components": [
                 {"type": "ParticleSystem", "burstCount": 0, "emissionRate": 90.0, "speed": 0.6, "lifetime": 0.45,
                  "size": 0.62, "material": "Game/Materials/Particles"}],

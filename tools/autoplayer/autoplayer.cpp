@@ -52,7 +52,8 @@ float BallAngle(const engine::SceneObject& ball) {
   return glm::degrees(std::atan2(-p.z, p.x));
 }
 
-// The highest standing ring whose plane is below the ball: where it lands next.
+}  // namespace
+
 GroundSet* RingBelow(const Ball& ball, const Rotator& tower) {
   const float y = ball.GetTransform().Position().y;
   GroundSet* best = nullptr;
@@ -65,7 +66,9 @@ GroundSet* RingBelow(const Ball& ball, const Rotator& tower) {
   return best;
 }
 
-}  // namespace
+float TurnToBringUnderBall(const Ball& ball, const engine::SceneObject& piece) {
+  return Wrap180(BallAngle(ball.Owner()) - YawOfX(piece));
+}
 
 Ball* Autoplayer::FindBall() const {
   if (!m_ball) m_ball = engine::Runtime::Current().FindObjectOfType<Ball>();
@@ -204,19 +207,18 @@ std::optional<TowerDrag> DragToTurn(const Rotator& tower, float degrees) {
 }
 
 void Autoplayer::ContinueDrag() {
-  // Frame 1: move to the end; frame 2: a hair further, so the tower (which
-  // follows the finger one frame late) takes the final turn; frame 3: lift.
+  // Frame 1: move to the end (the tower turns with the move); frame 2: lift.
   const float y = m_drag->y;
   ++m_drag->frame;
-  if (m_drag->frame == 1) engine::Input::FeedTouchMove(0, {m_drag->toX, y});
-  else if (m_drag->frame == 2) engine::Input::FeedTouchMove(0, {m_drag->toX + 0.01f, y});
-  else {
-    engine::Input::FeedTouchUp(0, {m_drag->toX + 0.01f, y});
+  if (m_drag->frame == 1) {
+    engine::Input::FeedTouchMove(0, {m_drag->toX, y});
+  } else {
+    engine::Input::FeedTouchUp(0, {m_drag->toX, y});
     m_drag.reset();
   }
 }
 
-RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds) {
+RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds, const std::function<void()>& afterFrame) {
   RunSummary summary;
   summary.level = level;
   const int scoreBefore = Velt::Manager::ScoreHandler::_score;
@@ -229,6 +231,7 @@ RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds) {
     player.Think();
     runtime.Step(1.0f / 60.0f);
     ++summary.frames;
+    if (afterFrame) afterFrame();
   }
   Ball::OnPlayerDeath.Unsubscribe(died);
   Velt::Core::FinishSet::OnLevelComplete.Unsubscribe(finished);

@@ -2,11 +2,13 @@
 // Plays a level the way a player does: it looks at the ring under the ball
 // (its pieces and their angles) and turns the tower only through touches,
 // bringing a gap under the ball and keeping danger pieces away from it.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/runtime/engine.h"
 #include "game/core/ball.h"
+#include "game/core/ground_set.h"
 #include "game/core/rotator.h"
 
 namespace autoplay {
@@ -63,6 +65,13 @@ struct TowerDrag {
 // None when the tower does not turn for drags.
 std::optional<TowerDrag> DragToTurn(const Velt::Core::Rotator& tower, float degrees);
 
+// The highest standing ring of `tower` whose plane is below the ball: where
+// the ball lands next; null when there is none.
+Velt::Core::GroundSet* RingBelow(const Velt::Core::Ball& ball, const Velt::Core::Rotator& tower);
+// Degrees the tower must turn to bring the middle of `piece`, a piece of one
+// of its rings, under the ball.
+float TurnToBringUnderBall(const Velt::Core::Ball& ball, const engine::SceneObject& piece);
+
 // The level opens with a hint card over the screen; a player taps its OK
 // button before playing. Taps it when it is up; false when there is none.
 bool TapHintCardOk();
@@ -70,8 +79,10 @@ bool TapHintCardOk();
 inline constexpr int kHintCardLeaveFrames = 45;
 
 // Plays the loaded game scene until the finish, a death or `maxSeconds` of
-// game time, stepping `runtime` at 60 frames per second.
-RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds = 180.0);
+// game time, stepping `runtime` at 60 frames per second; `afterFrame`, when
+// given, sees the scene after every frame.
+RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds = 180.0,
+                     const std::function<void()>& afterFrame = {});
 
 std::string FormatSummary(const RunSummary& summary);
 

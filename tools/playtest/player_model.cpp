@@ -217,20 +217,13 @@ void PlayerModel::ContinueDrag(double now, float frameSeconds) {
       const float step = drag.pixelsPerSecond * frameSeconds;
       if (std::fabs(remaining) <= step) {
         drag.x = drag.toX;
-        drag.phase = Drag::Phase::Settling;
+        drag.phase = Drag::Phase::Lifting;
       } else {
         drag.x += std::copysign(step, remaining);
       }
       engine::Input::FeedTouchMove(0, {drag.x, drag.y});
       return;
     }
-    case Drag::Phase::Settling:
-      // A hair further, so the tower (which follows the finger one frame
-      // late) takes the final turn before the finger lifts.
-      drag.x += drag.toX >= drag.x ? 0.01f : -0.01f;
-      engine::Input::FeedTouchMove(0, {drag.x, drag.y});
-      drag.phase = Drag::Phase::Lifting;
-      return;
     case Drag::Phase::Lifting:
       engine::Input::FeedTouchUp(0, {drag.x, drag.y});
       m_lastTurnAwayFromGlass = drag.awayFromGlass;

@@ -84,7 +84,7 @@ class PlayerModel {
     bool urgent = false;  // glass under the ball
   };
   struct Drag {
-    enum class Phase { Moving, Settling, Lifting };
+    enum class Phase { Moving, Lifting };
     float toX = 0.0f;  // screen pixels
     float y = 0.0f;
     float x = 0.0f;  // where the finger is now

@@ -16,19 +16,16 @@ struct Child {
   int pipe = -1;  // the read end
 };
 
-// The child's result, read after it has ended: a few dozen bytes, which
-// the pipe holds without the child ever waiting on the parent.
-RunResult Collect(const Child& child, int status) {
-  RunResult result;
-  const ssize_t got = read(child.pipe, &result, sizeof result);
+// The child's bytes, read after it has ended: a few dozen or hundred
+// bytes, which the pipe holds without the child ever waiting on the parent.
+bool Collect(const Child& child, int status, size_t size, void* out) {
+  const ssize_t got = read(child.pipe, out, size);
   close(child.pipe);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got != static_cast<ssize_t>(sizeof result)) {
-    std::fprintf(stderr, "playtest: run %d did not come back (status %d)\n", child.index, status);
-    RunResult crashed;
-    crashed.outcome = Outcome::Crashed;
-    return crashed;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got != static_cast<ssize_t>(size)) {
+    std::fprintf(stderr, "run %d did not come back (status %d)\n", child.index, status);
+    return false;
   }
-  return result;
+  return true;
 }
 
 }  // namespace
@@ -40,8 +37,10 @@ int UsableCores() {
   return std::max(1, CPU_COUNT(&set));
 }
 
-std::vector<RunResult> RunInProcesses(int count, int workers, const std::function<RunResult(int)>& run) {
-  std::vector<RunResult> results(static_cast<size_t>(count));
+std::vector<bool> RunBytesInProcesses(int count, int workers, size_t size, void* results,
+                                      const std::function<void(int, void*)>& run) {
+  std::vector<bool> back(static_cast<size_t>(count), false);
+  auto slot = [&](int i) { return static_cast<char*>(results) + static_cast<size_t>(i) * size; };
   std::map<pid_t, Child> running;
   int next = 0;
   std::fflush(nullptr);  // nothing buffered is written twice by the children
@@ -49,22 +48,23 @@ std::vector<RunResult> RunInProcesses(int count, int workers, const std::functio
     if (next < count && static_cast<int>(running.size()) < std::max(1, workers)) {
       int ends[2];
       if (pipe(ends) != 0) {
-        std::perror("playtest: pipe");
-        results[static_cast<size_t>(next++)].outcome = Outcome::Crashed;
+        std::perror("pipe");
+        ++next;
         continue;
       }
       const pid_t pid = fork();
       if (pid == 0) {
         close(ends[0]);
-        const RunResult result = run(next);
-        const bool written = write(ends[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+        std::vector<char> bytes(size);
+        run(next, bytes.data());
+        const bool written = write(ends[1], bytes.data(), size) == static_cast<ssize_t>(size);
         _exit(written ? 0 : 1);
       }
       close(ends[1]);
       if (pid < 0) {
-        std::perror("playtest: fork");
+        std::perror("fork");
         close(ends[0]);
-        results[static_cast<size_t>(next++)].outcome = Outcome::Crashed;
+        ++next;
         continue;
       }
       running[pid] = Child{next++, ends[0]};
@@ -73,14 +73,22 @@ std::vector<RunResult> RunInProcesses(int count, int workers, const std::functio
     int status = 0;
     const pid_t done = wait(&status);
     if (done < 0) {
-      std::perror("playtest: wait");
-      for (const auto& [pid, child] : running) results[static_cast<size_t>(child.index)].outcome = Outcome::Crashed;
+      std::perror("wait");
       break;
     }
     const auto it = running.find(done);
     if (it == running.end()) continue;
-    results[static_cast<size_t>(it->second.index)] = Collect(it->second, status);
+    back[static_cast<size_t>(it->second.index)] = Collect(it->second, status, size, slot(it->second.index));
     running.erase(it);
+  }
+  return back;
+}
+
+std::vector<RunResult> RunInProcesses(int count, int workers, const std::function<RunResult(int)>& run) {
+  std::vector<RunResult> results;
+  for (const std::optional<RunResult>& result : RunEachInProcesses<RunResult>(count, workers, run)) {
+    results.push_back(result.value_or(RunResult{}));
+    if (!result) results.back().outcome = Outcome::Crashed;
   }
   return results;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
@@ -172,6 +173,66 @@ TEST_F(RenderDrawList, MeshDrawsCarryTheMaterialsAccentsAndTranslucency) {
   EXPECT_EQ(g.accents[1], g.color);
   EXPECT_FLOAT_EQ(g.gloss.a, 0.9f);
   EXPECT_TRUE(g.Translucent());
+}
+
+}  // namespace
+
+namespace {
+
+// Moves its object by `stride` on every fixed step, as the camera follower does.
+class StepStrider : public engine::Component {
+ public:
+  Vec3 stride{0.0f};
+  void OnPhysicsStep() override { GetTransform().Translate(stride); }
+  static void Describe(engine::TypeBuilder<StepStrider>&) {}
+};
+ENGINE_REGISTER_COMPONENT(StepStrider)
+
+// The camera and a mesh with a sprite under it, each moved a unit on every
+// 0.02 s step, seen half a step after the first one: the frame draws them
+// half way between their two step poses, while their transforms hold the
+// step pose.
+TEST_F(RenderDrawList, WhatFixedStepsMoveIsDrawnHalfWayBetweenItsLastTwoSteps) {
+  engine::MeshRenderer* ball = MakeMesh("Ball", {1, 0, 0, 1});
+  ball->Owner().AddComponent<StepStrider>()->stride = {0, 1, 0};
+  auto* glow = engine::CreateObject("Glow", &ball->Owner())->AddComponent<engine::SpriteRenderer>();
+  glow->size = {2, 2};
+  camera->Owner().AddComponent<StepStrider>()->stride = {1, 0, 0};
+  runtime.Poses().Track(ball->Owner());
+  runtime.Poses().Track(camera->Owner());
+  Frames(6, 0.005f);  // one step, at 0.02 s; then half of the next
+  ASSERT_FLOAT_EQ(ball->GetTransform().Position().y, 1.0f);
+
+  renderer.Render(*camera);
+  const engine::DrawList& frame = renderer.LastFrame();
+  ASSERT_EQ(frame.meshes.size(), 1u);
+  EXPECT_NEAR(frame.meshes[0].model[3].y, 0.5f, 1e-5f);
+  const engine::BlendVertex& corner = frame.blended.front().vertices.front();
+  EXPECT_NEAR(corner.position.y, 0.5f - 1.0f, 1e-5f) << "the sprite's bottom edge, drawn with its parent";
+  const Vec3 eye = Vec3(frame.view * engine::Vec4(0.5f, 0.0f, -10.0f, 1.0f));
+  EXPECT_NEAR(glm::length(eye), 0.0f, 1e-5f) << "the view is from the camera's drawn pose";
+  EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 1.0f) << "game code reads the step pose";
+}
+
+// A trail and a particle stream under such an object start where it is
+// drawn, not where the last step left it: the ribbon meets the ball on
+// screen and the stream leaves from it.
+TEST_F(RenderDrawList, TrailsAndStreamsFollowTheDrawnPose) {
+  engine::SceneObject* ball = engine::CreateObject("Ball");
+  ball->AddComponent<StepStrider>()->stride = {0, 1, 0};
+  runtime.Poses().Track(*ball);
+  auto* trail = engine::CreateObject("Trail", ball)->AddComponent<engine::TrailRenderer>();
+  trail->minVertexDistance = 0.0f;
+  auto* stream = engine::CreateObject("Stream", ball)->AddComponent<engine::ParticleSystem>();
+  stream->emissionRate = 1000.0f;  // five particles a 0.005 s frame
+  stream->speed = 0.0f;
+  Frames(4, 0.005f);
+  for (int frame = 0; frame < 8; ++frame) {
+    Frames(1, 0.005f);
+    const float drawnY = static_cast<float>(runtime.Time().gameTime / 0.02 - 1.0);
+    EXPECT_NEAR(trail->Points().back().position.y, drawnY, 1e-4f) << "frame " << frame;
+    EXPECT_NEAR(stream->Particles().back().position.y, drawnY, 1e-4f) << "frame " << frame;
+  }
 }
 
 }  // namespace

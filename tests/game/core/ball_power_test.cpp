@@ -77,13 +77,15 @@ TEST_F(BallPowerTest, PowerModeGlowsAndSwitchesToAWiderHotterTrail) {
   EXPECT_EQ(hot, 1u) << "a hot core streams inside the trail";
 }
 
-TEST_F(BallPowerTest, ASmashedRingBreaksOnceAndItsPiecesTakeTheSkin) {
+TEST_F(BallPowerTest, ASmashedRingBreaksOnceAndItsPiecesTakeTheSkinsColours) {
   Ball* ball = MakeBall(3.0f);
   GroundSet* ring =
       MakeRing("Smash", 0.0f, {{PieceKind::Safe, 60.0f}, {PieceKind::Safe, 90.0f}, {PieceKind::Danger, 120.0f}});
   EventLog<int> reports(GroundSet::OnPieceDestroyed);
   Frames(1, kStep);
   auto skin = std::make_shared<engine::Material>(engine::ShaderKind::Lit, engine::Color{0.9f, 0.2f, 0.4f, 1.0f});
+  skin->SetColor("_Accent1", {1.0f, 1.0f, 1.0f, 1.0f});
+  skin->SetColor("_Rim", {0.2f, 0.05f, 0.1f, 1.0f});
   ball->_defaultMaterial = skin;  // what the game scene's skin would be
   const std::vector<engine::SceneObject*> pieces = ring->Owner().Children();
   const engine::Ref<engine::SceneObject> ringObject(&ring->Owner());
@@ -94,7 +96,10 @@ TEST_F(BallPowerTest, ASmashedRingBreaksOnceAndItsPiecesTakeTheSkin) {
   EXPECT_EQ(ring->Owner().Parent(), nullptr) << "no longer turns with the tower";
   for (engine::SceneObject* piece : pieces) {
     EXPECT_NE(piece->GetComponent<engine::RigidBody>(), nullptr) << piece->Name();
-    EXPECT_EQ(piece->GetComponent<engine::MeshRenderer>()->GetSharedMaterial(), skin) << piece->Name();
+    const engine::MaterialRef& worn = piece->GetComponent<engine::MeshRenderer>()->GetSharedMaterial();
+    EXPECT_EQ(worn->color, skin->color) << piece->Name();
+    EXPECT_EQ(worn->GetColor("_Accent1"), skin->GetColor("_Accent1")) << piece->Name();
+    EXPECT_EQ(worn->GetColor("_Rim").a, 0.0f) << piece->Name() << ": the ball's outline is not the pieces'";
   }
   EXPECT_NEAR(ball->_rb->Velocity().y, ball->_bouncePower, 1e-3f) << "bounced off the smashed ring";
   EXPECT_FALSE(PowerTrailShown(ball));

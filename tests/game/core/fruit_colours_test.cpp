@@ -3,32 +3,17 @@
 // at its two pale stops) and from the glass of the danger pieces.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/render/material.h"
 #include "engine/runtime/resources.h"
 #include "game/core/game_data.h"
 #include "game/scenes/random_skybox_color.h"
+#include "tests/support/colour_metrics.h"
 #include "tests/support/level_fixture.h"
 
 namespace {
 
 using engine::Color;
-
-// CIE L*a*b* of an sRGB colour (D65), for colour differences as the eye sees them.
-engine::Vec3 Lab(const Color& c) {
-  const auto linear = [](float v) { return v > 0.04045f ? std::pow((v + 0.055f) / 1.055f, 2.4f) : v / 12.92f; };
-  const float r = linear(c.r), g = linear(c.g), b = linear(c.b);
-  const float x = (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f;
-  const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
-  const float z = (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f;
-  const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
-  return {116.0f * f(y) - 16.0f, 500.0f * (f(x) - f(y)), 200.0f * (f(y) - f(z))};
-}
-
-// CIE76 colour difference: about 2 is just noticeable, above 40 two colours
-// are told apart at a glance.
-float Difference(const Color& a, const Color& b) { return glm::length(Lab(a) - Lab(b)); }
+using testsupport::Difference;
 
 // The glass as it reads face-on: the shell at its opacity over the core.
 Color GlassSeen(const engine::Material& glass) {

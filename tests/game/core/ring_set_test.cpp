@@ -165,7 +165,9 @@ TEST_F(RingSetTest, ABreakingRingBurstsJuiceInItsFruitsColour) {
   ball->_rb->SetUseGravity(false);
   engine::SceneObject* ring = engine::Resources::Instantiate("Game/Rings/Easy1", tower);
   Frames(1, kStep);
-  EXPECT_TRUE(runtime.FindObjectsOfType<engine::ParticleSystem>().size() <= 1u) << "only the ball's own effects";
+  for (auto* particles : runtime.FindObjectsOfType<engine::ParticleSystem>())
+    EXPECT_EQ(particles->Owner().Parent(), &ball->Owner())
+        << "only the ball's own effects: " << particles->Owner().Name();
   ball->GetTransform().SetPosition({0.0f, -2.5f, kBallZ});
   Frames(1, kStep);
   ASSERT_TRUE(ring->GetComponent<GroundSet>()->_isDestroy);

@@ -1,7 +1,9 @@
-// The camera follower: the smoothing step itself, and a camera that eases
-// down after the ball's lowest point and never rises with its bounces.
+// The camera follower: the smoothing step itself, a camera that eases
+// down after the ball's lowest point and never rises with its bounces, and
+// the shake of the ball's death on top of that.
 #include "game/manager/camera_follow.h"
 
+#include "game/core/ball.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
@@ -31,7 +33,20 @@ TEST(SmoothDampTest, CriticallyDampedStepAndNoOvershoot) {
   }
 }
 
-class CameraFollowTest : public testsupport::RuntimeTest {};
+class CameraFollowTest : public testsupport::RuntimeTest {
+ protected:
+  // A camera following `ball` through a follow point of its own.
+  CameraFollow* MakeCamera(engine::SceneObject* ball) {
+    engine::SceneObject* follow = engine::CreateObject("FollowPoint");
+    follow->GetTransform().SetPosition(ball->GetTransform().Position());
+    engine::SceneObject* camera = engine::CreateObject("Camera");
+    camera->GetTransform().SetPosition({0.5f, 4.0f, -14.0f});
+    auto* follower = camera->AddComponent<CameraFollow>();
+    follower->_ball = ball;
+    follower->_target = follow;
+    return follower;
+  }
+};
 
 TEST_F(CameraFollowTest, TheCameraEasesDownAfterTheLowestPointAndNeverRises) {
   engine::SceneObject* ball = engine::CreateObject("Ball");
@@ -60,6 +75,47 @@ TEST_F(CameraFollowTest, TheCameraEasesDownAfterTheLowestPointAndNeverRises) {
   const float lowest = follow->GetTransform().Position().y;
   EXPECT_NEAR(lowest, -10.0f, 0.01f) << "the follow point keeps the lowest height";
   EXPECT_NEAR(camera->GetTransform().Position().y, lowest + 2.0f, 1e-3f) << "settled 2 above it";
+}
+
+// Two cameras follow the same falling ball; the ball's death shakes both
+// but one is told to stop shaking at once (as if it never shook). While the
+// other shakes it differs from it by exactly its shake, within its reach and
+// fading; after the shake the two stand in the same place: the offset never
+// entered the following.
+TEST_F(CameraFollowTest, TheDeathsShakeIsAFadingOffsetThatNeverFeedsTheFollowing) {
+  engine::SceneObject* ball = engine::CreateObject("Ball");
+  ball->GetTransform().SetPosition({0.0f, 2.0f, -1.75f});
+  CameraFollow* shaken = MakeCamera(ball);
+  CameraFollow* still = MakeCamera(ball);
+  still->_shakeSeconds = 0.0f;
+  float y = 2.0f;
+  auto frame = [&] {
+    y -= 0.1f;  // the fall goes on under the shake: the spring is busy
+    ball->GetTransform().SetPosition({0.0f, y, -1.75f});
+    runtime.Step(1.0f / 60.0f);
+  };
+  for (int i = 0; i < 30; ++i) frame();
+
+  Velt::Core::Ball::OnPlayerDeath.Raise();
+  EXPECT_TRUE(shaken->Shaking());
+  float early = 0.0f, late = 0.0f;
+  const double start = runtime.Time().gameTime;
+  while (shaken->Shaking()) {
+    frame();
+    ASSERT_LT(runtime.Time().gameTime - start, shaken->_shakeSeconds + 0.05) << "the shake ends in its time";
+    const engine::Vec3 apart = shaken->GetTransform().Position() - still->GetTransform().Position();
+    EXPECT_NEAR(glm::length(apart - shaken->ShakeOffset()), 0.0f, 1e-5f) << "apart by the shake alone";
+    EXPECT_LE(glm::length(apart), shaken->_shakeAmplitude + 1e-5f);
+    EXPECT_EQ(apart.z, 0.0f) << "across the screen, not towards it";
+    const float share = static_cast<float>(runtime.Time().gameTime - start) / shaken->_shakeSeconds;
+    (share < 0.33f ? early : late) = std::max(share < 0.33f ? early : late, glm::length(apart));
+  }
+  EXPECT_GT(early, 0.5f * shaken->_shakeAmplitude);
+  EXPECT_LT(late, 0.5f * early) << "it fades";
+  for (int i = 0; i < 30; ++i) {
+    frame();
+    EXPECT_NEAR(glm::distance(shaken->GetTransform().Position(), still->GetTransform().Position()), 0.0f, 1e-5f);
+  }
 }
 
 }  // namespace
