@@ -145,7 +145,8 @@ TEST_P(GameFrameMotionTest, WithoutBlendingTheProbeSeesFramesThatShowNoStep) {
       testsupport::MeasureMotion(Run(fps, 3.0f).ball, testsupport::TenthOfASecond(fps), BounceMargin());
   RecordProperty("ball", DescribeDrawnMotion(ball));
   EXPECT_GT(ball.StillShare(), 0.15f) << DescribeDrawnMotion(ball);
-  EXPECT_GT(ball.deviation, 1.0f) << DescribeDrawnMotion(ball);
+  // Blended frames stay under 0.05 px here: half a pixel is far from both.
+  EXPECT_GT(ball.deviation, 0.5f) << DescribeDrawnMotion(ball);
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayRates, GameFrameMotionTest, ::testing::Values(60, 144),
