@@ -64,7 +64,9 @@ void RunWindowed(const WindowedRun& run) {
   FrameTimes work;
   TowerLog tower;
   SteadyPacerClock clock;
-  FramePacer pacer(clock, {run.window.VsyncRequested(), run.window.RefreshRate()});
+  std::optional<FramePacer> pacer;
+  if (run.paced) pacer.emplace(clock, FramePacerDef{run.window.VsyncRequested(), run.window.RefreshRate()});
+  else engine::LogInfo("app", "frame pacing: off (--unpaced)");
   bool quit = false;
   bool shown = false;
   const std::clock_t cpuStart = std::clock();
@@ -94,7 +96,7 @@ void RunWindowed(const WindowedRun& run) {
                     SecondsBetween(run.processStart, Clock::now()) * 1e3);
       engine::LogInfo("app", text);
     }
-    pacer.EndFrame(start);
+    if (pacer) pacer->EndFrame(start);
   }
   tower.AtExit(run.runtime);
   engine::LogInfo("app", "windowed frame time (events to swap): " + work.Summary());

@@ -7,14 +7,20 @@
 # the whole run, start-up included, from the log's frame count and the
 # kernel's CPU accounting; then the program's own lines on its pacing and
 # frame times. Pin it to fixed cores and compare runs as ratios (the
-# machines are shared and noisy).
+# machines are shared and noisy). With --unpaced the program runs without
+# its frame pacer, every frame as soon as the last one is shown.
 #
-#   taskset -c 8,9 bash tools/measure_frame_cpu.sh [play|shell] [seconds] [program]
+#   taskset -c 8,9 bash tools/measure_frame_cpu.sh [--unpaced] [play|shell] [seconds] [program]
 #
 # The program defaults to build/release/app/spindrop (bash tools/play.sh
 # builds it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+pacing=()
+if [ "${1:-}" = --unpaced ]; then
+  pacing=(--unpaced)
+  shift
+fi
 what=${1:-play}
 seconds=${2:-20}
 app=${3:-"$root/build/release/app/spindrop"}
@@ -28,7 +34,7 @@ case "$what" in
 esac
 if [ "${MEASURE_IN_DISPLAY:-}" != 1 ]; then
   export MEASURE_IN_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x1400x24" bash "$0" "$what" "$seconds" "$app"
+  exec xvfb-run -a -s "-screen 0 1280x1400x24" bash "$0" "${pacing[@]}" "$what" "$seconds" "$app"
 fi
 
 data=$(mktemp -d)
@@ -37,7 +43,7 @@ unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
 started=$EPOCHREALTIME
-"$app" --data-dir "$data" --seed 11 "${arguments[@]}" &
+"$app" --data-dir "$data" --seed 11 "${pacing[@]}" "${arguments[@]}" &
 pid=$!
 for _ in $(seq 1 300); do
   grep -q "first frame shown" "$data/spindrop.log" 2>/dev/null && break
