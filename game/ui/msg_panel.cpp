@@ -20,7 +20,19 @@ void MsgPanel::Init() {
 
 void MsgPanel::ShowPanel() {
   BasePanel::ShowPanel();
+  BlockTouches(true);
   AdShow::AdInGame();
 }
 
-void MsgPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel(std::move(cellBack)); }
+// The message is dismissed the moment it starts leaving: while it slides
+// and fades away, touches reach what lies below it (the in-game panel's
+// pause button).
+void MsgPanel::HidePanel(std::function<void()> cellBack) {
+  BasePanel::HidePanel(std::move(cellBack));
+  BlockTouches(false);
+}
+
+void MsgPanel::BlockTouches(bool block) {
+  panelCanvasGroup->blocksRaycasts = block;
+  panelCanvasGroup->interactable = block;
+}

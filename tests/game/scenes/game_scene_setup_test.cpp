@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "game/localisation/language_manager.h"
 #include "game/panels/game_panel.h"
+#include "game/panels/pause_panel.h"
 #include "game/progress/brawn_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/random_skybox_color.h"
@@ -63,6 +64,15 @@ TEST_F(GameSceneSetupTest, TheHintsOkButtonClosesIt) {
   Tap(*hint->okBtm);
   RunFor(0.6f);
   EXPECT_FALSE(hint);
+}
+
+TEST_F(GameSceneSetupTest, ThePauseButtonWorksTheMomentTheHintIsDismissed) {
+  OpenScene();
+  Frames(30);
+  Tap(*Panel<MsgPanel>()->okBtm);
+  ASSERT_TRUE(Panel<MsgPanel>()->IsExiting()) << "the hint is still leaving";
+  Tap(*Panel<GamePanel>()->pauseBtn);
+  EXPECT_NE(Panel<PausePanel>(), nullptr) << "the leaving hint let the press through";
 }
 
 TEST_F(GameSceneSetupTest, TheSkyIsAPaleGradientOfOneHue) {
