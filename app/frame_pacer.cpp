@@ -112,7 +112,9 @@ void FramePacer::StartMeasuring() {
 void FramePacer::SleepToDeadline() {
   const double now = m_clock.Now();
   m_deadline = std::max(m_deadline + m_period, now - kMostCatchUpSeconds);
-  if (m_deadline > now) m_clock.SleepUntil(m_deadline);
+  if (m_deadline <= now) return;
+  m_slept += m_deadline - now;
+  m_clock.SleepUntil(m_deadline);
 }
 
 void FramePacer::Report() {

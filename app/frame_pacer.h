@@ -61,6 +61,8 @@ class FramePacer {
   // frame began; sleeps until the next frame is due when capped.
   void EndFrame(double frameStart);
   Mode CurrentMode() const { return m_mode; }
+  // The time the pacer has put the loop to sleep for, in seconds.
+  double SleptSeconds() const { return m_slept; }
 
  private:
   void Measure(double busy);
@@ -80,4 +82,5 @@ class FramePacer {
   size_t m_nextBusy = 0;
   double m_deadline = 0.0;  // when the next capped frame is due
   int m_cappedFrames = 0;
+  double m_slept = 0.0;
 };

@@ -101,4 +101,10 @@ void RunWindowed(const WindowedRun& run) {
   tower.AtExit(run.runtime);
   engine::LogInfo("app", "windowed frame time (events to swap): " + work.Summary());
   engine::LogInfo("app", "windowed CPU time: " + CpuSummary(cpuStart, clock.Now() - loopStart, work.Count()));
+  if (pacer) {
+    char slept[96];
+    std::snprintf(slept, sizeof slept, "frame pacer: %.2f s asleep over %.1f s", pacer->SleptSeconds(),
+                  clock.Now() - loopStart);
+    engine::LogInfo("app", slept);
+  }
 }

@@ -86,4 +86,4 @@ awk -v ticks="$ticks" -v hz="$(getconf CLK_TCK)" -v frames="$frames" -v from="$s
   printf "%d frames in %.1f s: %.1f frames a second, %.2f ms CPU a frame (%.2f cores busy)\n",
          frames, wall, frames / wall, cpu / frames * 1e3, cpu / wall
 }'
-grep -E "frame pacing|no vsync|windowed CPU time|windowed frame time" "$data/spindrop.log" || true
+grep -E "frame pac|no vsync|windowed CPU time|windowed frame time" "$data/spindrop.log" || true

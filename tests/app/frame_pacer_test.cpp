@@ -73,6 +73,7 @@ class PacedLoop {
   }
   FramePacer::Mode Mode() const { return m_pacer->CurrentMode(); }
   double Slept() const { return m_clock.slept; }
+  double SleptByThePacersCount() const { return m_pacer->SleptSeconds(); }
   void SetSwapsWait(bool wait) { m_display.swapsWait = wait; }
 
  private:
@@ -206,6 +207,7 @@ TEST_F(FramePacing, WithoutVsyncTheFirstFramesAreCappedAndTheCapLoggedOnce) {
   loop.Frames(1300, 0.004);
   EXPECT_EQ(loop.Mode(), FramePacer::Mode::Capped);
   EXPECT_NEAR(loop.RateOverLast(1300), 60.0, 0.1) << "no unpaced frames to measure with, ever";
+  EXPECT_NEAR(loop.SleptByThePacersCount(), loop.Slept(), 1e-9) << "the figure the log gives at exit";
   EXPECT_EQ(log.Count("frame pacing: frames capped at 60 a second, no vsync"), 1u);
 }
 
