@@ -1,6 +1,5 @@
 #include "game/ui/msg_panel.h"
 
-#include "game/bridge/ad_show.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/ui_manager.h"
 
@@ -21,7 +20,6 @@ void MsgPanel::Init() {
 void MsgPanel::ShowPanel() {
   BasePanel::ShowPanel();
   BlockTouches(true);
-  AdShow::AdInGame();
 }
 
 // The message is dismissed the moment it starts leaving: while it slides
