@@ -1,8 +1,10 @@
 // The level select and the unlock offer, driven by taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/store/settings.h"
 #include "engine/ui/button.h"
@@ -103,6 +105,8 @@ TEST_F(LevelSelectTest, ALockedLevelShakesAndSaysWhichLevelOpensIt) {
     EXPECT_EQ(BrawnManager::Instance().Brawns(), 5);
     EXPECT_EQ(ActiveScene(), "MainScene");
     EXPECT_TRUE(Locked(levels, 5));
+    const std::vector<std::string> placements = host.ParametersOf("ADShowNative");
+    EXPECT_EQ(std::find(placements.begin(), placements.end(), "108"), placements.end()) << "not the in-game ad";
 
     Tap(*Panel<MsgPanel>()->okBtm);
     RunFor(1.0f);

@@ -3,6 +3,10 @@
 // hint swings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/render/material.h"
 #include "game/localisation/language_manager.h"
 #include "game/panels/game_panel.h"
@@ -57,9 +61,11 @@ TEST_F(GameSceneSetupTest, TheOperateRequestGoesOutOnceASecondInAndWaitsOutAPaus
   EXPECT_EQ(host.ParametersOf("onReqOperate").size(), 1u);
 }
 
-TEST_F(GameSceneSetupTest, TheHintsOkButtonClosesIt) {
+TEST_F(GameSceneSetupTest, TheHintComesWithTheInGamePlacementAndItsOkButtonClosesIt) {
   OpenScene();
   Frames(30);
+  const std::vector<std::string> placements = host.ParametersOf("ADShowNative");
+  EXPECT_EQ(std::count(placements.begin(), placements.end(), "108"), 1);
   const engine::Ref<MsgPanel> hint = Panel<MsgPanel>();
   Tap(*hint->okBtm);
   RunFor(0.6f);
