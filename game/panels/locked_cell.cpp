@@ -24,8 +24,6 @@ void LockedCell::OnPointerClick(const engine::ui::PointerEvent&) {
   onLockedTap.Raise();
 }
 
-bool LockedCell::IsShaking() const { return engine::Tweens::IsRunning(m_shake); }
-
 void LockedCell::OnDisable() { Settle(); }
 
 void LockedCell::Shake() {

@@ -13,7 +13,6 @@ class LockedCell : public engine::Component, public engine::ui::IPointerHandler 
   engine::Event<> onLockedTap;
 
   void OnPointerClick(const engine::ui::PointerEvent&) override;
-  bool IsShaking() const;
 
  protected:
   void OnDisable() override;
