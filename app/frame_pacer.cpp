@@ -124,7 +124,7 @@ void FramePacer::Report() {
                                ? std::string()
                                : " (mean " + Milliseconds(MeanBusy()) + " from a frame's start to its swap)";
   if (m_mode == Mode::Unpaced) {
-    engine::LogInfo("app", "frame pacing: none, the swaps wait for the display or the frames take as long" + mean);
+    engine::LogInfo("app", "frame pacing: none, the loop is no faster than the display" + mean);
     return;
   }
   char cap[48];

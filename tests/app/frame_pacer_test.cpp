@@ -195,8 +195,8 @@ TEST_F(FramePacing, FollowsTheSwapsWhenVsyncStopsOrStartsWaiting) {
   EXPECT_EQ(loop.Mode(), FramePacer::Mode::Unpaced);
   EXPECT_NEAR(loop.RateOverLast(60), 60.0, 0.6);
 
-  EXPECT_EQ(log.Count("frame pacing: none, the swaps wait for the display or the frames take as long (mean 16.7 "
-                      "ms from a frame's start to its swap)"),
+  EXPECT_EQ(log.Count("frame pacing: none, the loop is no faster than the display (mean 16.7 ms from a frame's "
+                      "start to its swap)"),
             2u);
   EXPECT_EQ(log.Count("frame pacing: frames capped at 60 a second (mean 15.0 ms from a frame's start to its swap)"),
             1u);
