@@ -6,7 +6,8 @@
 # frame (every thread: the GL driver renders on threads of its own), over
 # the whole run, start-up included, from the log's frame count and the
 # kernel's CPU accounting; then the program's own lines on its pacing and
-# frame times. Pin it to fixed cores and compare runs as ratios (the
+# frame times, and the same figures since the last scene loaded (the home
+# screen, or the level) without the start-up. Pin it to fixed cores and compare runs as ratios (the
 # machines are shared and noisy). With --unpaced the program runs without
 # its frame pacer, every frame as soon as the last one is shown.
 #
@@ -86,4 +87,4 @@ awk -v ticks="$ticks" -v hz="$(getconf CLK_TCK)" -v frames="$frames" -v from="$s
   printf "%d frames in %.1f s: %.1f frames a second, %.2f ms CPU a frame (%.2f cores busy)\n",
          frames, wall, frames / wall, cpu / frames * 1e3, cpu / wall
 }'
-grep -E "frame pac|no vsync|windowed CPU time|windowed frame time" "$data/spindrop.log" || true
+grep -E "frame pac|no vsync|windowed CPU time|windowed frame time|windowed since" "$data/spindrop.log" || true
