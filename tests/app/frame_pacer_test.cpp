@@ -110,15 +110,16 @@ class FramePacing : public ::testing::Test {
   engine::LogCapture log;
 };
 
-// The rule of a pacer: the paced loop is never slower than the unpaced one,
-// and a loop faster than the display is held to the display's rate. Every
+// The rule of a pacer: the paced loop is never slower than the unpaced one
+// where that is no faster than the display, and a loop faster than the
+// display is held to the display's rate. Every
 // frame cost runs on every display rate, with swaps that wait for the
 // display (vsync), swaps that return at once although the driver took the
 // swap interval (Xvfb's software GL), and no swap interval at all.
 TEST_F(FramePacing, NeverSlowerThanUnpacedAndCappedAtTheDisplaysRate) {
   const FrameCosts costs[] = {
       {"cheap", {0.25}},
-      {"a third under the period", {0.7}},
+      {"well under the period", {0.7}},
       {"just under the period", {0.95}},
       {"just over the period", {1.05}},
       {"well over the period", {1.6}},
