@@ -60,9 +60,15 @@ class Ball : public engine::Component {
   void OnContactEnd(const engine::Contact& contact) override;
 
  private:
+  enum class SweptExit { None, OntoTop, Below };
+
   // A landing on the safe piece `hit`, met at `point`: smashes its ring in
   // power mode, bounces, splats, bursts and sounds once per contact.
   void Land(engine::SceneObject& hit, const engine::Vec3& point);
+  // Moves the ball out of the tower's safe piece `piece` when the turning
+  // tower has swept it into the ball; says which way it went.
+  SweptExit LeaveSweptPiece(engine::SceneObject& piece);
+  float Radius() const;
 
   BallRestWatch m_restWatch;
 };
