@@ -78,7 +78,8 @@ float OutlineDistance(const engine::AnnularSectorDef& def, float x, float z) {
     const float along = std::clamp(glm::dot(q - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
     nearest = std::min(nearest, glm::length(q - (a + edge * along)));
   }
-  return left && right ? nearest : 0.0f;  // on one side of every edge: inside the convex outline
+  // Inside a convex outline a point lies on the same side of every edge.
+  return left && right ? nearest : 0.0f;
 }
 
 }  // namespace
