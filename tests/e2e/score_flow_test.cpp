@@ -1,8 +1,9 @@
 // The score over a run of levels as a player goes through the panels with
 // taps: a lost level is the game over (its best taken; the replay, the next
-// level and a level from home start again from 0), a won level's total
-// carries into the next, and a ring that breaks once a level has ended
-// counts nowhere, so the in-game label and the result panels always agree.
+// level for a video and a level from home start again from 0), a won
+// level's total carries into the next, and a ring that breaks once a level
+// has ended counts nowhere, so the in-game label and the result panels
+// always agree.
 #include <string>
 
 #include "engine/store/settings.h"
@@ -144,6 +145,17 @@ TEST_F(ScoreFlowTest, ALostLevelEndsTheRunAndAWonLevelCarriesItsTotalIntoTheNext
   EXPECT_EQ(lost->scoreLabel->text, "44");
   EXPECT_EQ(lost->bestLabel->text, "44");
   EXPECT_EQ(StoredBest(), 44);
+
+  // The next level for a watched video starts from 0 as well.
+  Tap(*lost->nextBtn);
+  AnswerVideo(true);
+  Frames(2);
+  game = &IntoLevel(4);
+  EXPECT_EQ(game->scoreLabel->text, "0");
+  BreakRings(2);
+  lost = &Lose();
+  EXPECT_EQ(lost->scoreLabel->text, "8");
+  EXPECT_EQ(lost->bestLabel->text, "44");
 
   // Home, and the next level played from there starts from 0.
   Tap(*lost->homeBtn);
