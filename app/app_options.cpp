@@ -5,12 +5,13 @@
 
 const char* const kAppUsage =
     "usage: spindrop [--data-dir PATH] [--seed N] [--level N]\n"
-    "                [--headless] [--screenshot PATH [--frames N]]\n"
+    "                [--headless] [--unpaced] [--screenshot PATH [--frames N]]\n"
     "                [--channel=FILE] [--language=LOCALE] [--host-script=FILE|-]\n"
     "       spindrop [--data-dir PATH] --gallery FOLDER | --readme-pictures FOLDER\n"
     "  --seed N        the same towers on every run (default: fresh random towers)\n"
     "  --level N       start in level N's game scene instead of the start screen\n"
     "  --headless      no window: the autoplayer plays the level and prints a summary\n"
+    "  --unpaced       the window's frames come as fast as they can, not to the display's rate\n"
     "  --screenshot P  render offscreen and write the last frame to P (a PNG);\n"
     "                  with --frames N after N frames, else after the autoplayer's level\n"
     "  --gallery F     every screen and panel, offscreen, in Chinese and English on\n"
@@ -59,6 +60,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& argume
       if (!options.level) return error = "--level needs a level number from 1", std::nullopt;
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--unpaced") {
+      options.unpaced = true;
     } else if (argument == "--screenshot") {
       const auto path = value();
       if (!path) return error = "--screenshot needs a file", std::nullopt;
@@ -79,8 +82,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& argume
   }
   if (options.frames > 0 && options.screenshot.empty()) return error = "--frames goes with --screenshot", std::nullopt;
   const bool pictures = !options.gallery.empty() || !options.readmePictures.empty();
-  const bool run = options.seed || options.level || options.headless || !options.screenshot.empty() ||
-                   !options.hostArguments.empty();
+  const bool run = options.seed || options.level || options.headless || options.unpaced ||
+                   !options.screenshot.empty() || !options.hostArguments.empty();
   // The gallery's shots fix their own seed, language and progress.
   if (pictures && run) return error = "--gallery and --readme-pictures go alone (with --data-dir)", std::nullopt;
   return options;

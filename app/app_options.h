@@ -10,6 +10,7 @@ struct AppOptions {
   std::optional<uint64_t> seed;            // none: a fresh random tower on every load
   std::optional<int> level;                // start in this level's game scene
   bool headless = false;                   // no window: the autoplayer plays a level
+  bool unpaced = false;                    // the window's loop runs as fast as it can, without the frame pacer
   std::string screenshot;                  // write the last frame here as a PNG
   int frames = 0;                          // with screenshot and no autoplayer: frames to run first
   std::vector<std::string> hostArguments;  // --channel=, --language=, --host-script=

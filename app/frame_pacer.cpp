@@ -13,14 +13,17 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr size_t kMeasuredFrames = 30;  // half a second at 60 Hz: enough to outvote a scene load's long frame
-// Shares of a full frame (a refresh period, or the cap's if shorter). A
-// frame this long from its start to its swap waited for the display, or
-// had work enough that a cap would not hold it back:
-constexpr double kFullFrameShare = 0.9;
-// An unpaced loop whose frames have become this quick is capped again (the
-// gap between the two keeps a loop near the line from switching every frame):
-constexpr double kCapAgainShare = 0.8;
+constexpr size_t kMeasuredFrames = 30;  // half a second at 60 Hz
+// How much faster than the display an unpaced loop's frames must come for
+// it to be capped, and below which a capped loop is left alone again (the
+// gap between the two keeps a loop near the line from switching every
+// frame):
+constexpr double kCapFaster = 1.10;
+constexpr double kUncapFaster = 1.03;
+// The most time a capped loop makes up after its frames fell behind their
+// deadlines: long frames among quick ones cost no rate, but a stall (a
+// scene load, the process stopped) is not followed by a long burst.
+constexpr double kMostCatchUpSeconds = 0.25;
 constexpr double kRemeasureSeconds = 10.0;
 constexpr int kAssumedHz = 60;
 
@@ -39,13 +42,12 @@ void SteadyPacerClock::SleepUntil(double seconds) {
       Steady::time_point(std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds))));
 }
 
-FramePacer::FramePacer(PacerClock& clock, const FramePacerDef& def) : m_clock(clock), m_def(def) {
-  assert(def.capHz > 0.0 && "FramePacerDef::capHz must be a rate in frames a second");
-  const double refresh = 1.0 / (def.displayHz > 0 ? def.displayHz : kAssumedHz);
-  m_fullFrame = std::min(refresh, 1.0 / def.capHz);
+FramePacer::FramePacer(PacerClock& clock, const FramePacerDef& def)
+    : m_clock(clock), m_def(def), m_period(1.0 / (def.displayHz > 0 ? def.displayHz : kAssumedHz)) {
   m_busy.reserve(kMeasuredFrames);
-  // Without vsync there is nothing to find out before the first frames are
-  // capped; the loop's first frame starts now.
+  // Without vsync nothing but the loop's own speed holds it back, and a
+  // cap costs a slower loop nothing: the first frames are capped, the
+  // loop's first frame starts now.
   if (!m_def.vsyncRequested) {
     m_mode = Mode::Capped;
     m_deadline = m_clock.Now();
@@ -53,19 +55,20 @@ FramePacer::FramePacer(PacerClock& clock, const FramePacerDef& def) : m_clock(cl
 }
 
 void FramePacer::EndFrame(double frameStart) {
-  Measure(m_clock.Now() - frameStart);
+  // A frame longer than the most a capped loop makes up is a stall (a scene
+  // load, the process stopped), not a sign of the loop's speed.
+  const double busy = m_clock.Now() - frameStart;
+  if (busy <= kMostCatchUpSeconds) Measure(busy);
+  const bool measured = m_busy.size() == kMeasuredFrames;
   switch (m_mode) {
     case Mode::Measuring:
-      if (m_busy.size() == kMeasuredFrames) Switch(TakesFullFrames() ? Mode::Unpaced : Mode::Capped, frameStart);
-      break;
     case Mode::Unpaced:
-      if (m_busy.size() == kMeasuredFrames && MedianBusy() < kCapAgainShare * m_fullFrame)
-        Switch(Mode::Capped, frameStart);
+      if (measured && MeanBusy() * kCapFaster <= m_period) Switch(Mode::Capped, frameStart);
+      else if (measured && m_mode == Mode::Measuring) Switch(Mode::Unpaced, frameStart);
       break;
     case Mode::Capped:
-      if (m_busy.size() == kMeasuredFrames && TakesFullFrames()) Switch(Mode::Unpaced, frameStart);
-      else if (m_def.vsyncRequested && ++m_cappedFrames >= static_cast<int>(kRemeasureSeconds * m_def.capHz))
-        StartMeasuring();
+      if (measured && MeanBusy() * kUncapFaster > m_period) Switch(Mode::Unpaced, frameStart);
+      else if (m_def.vsyncRequested && ++m_cappedFrames * m_period >= kRemeasureSeconds) StartMeasuring();
       break;
   }
   if (!m_reportedMode) Report();
@@ -81,14 +84,12 @@ void FramePacer::Measure(double busy) {
   m_nextBusy = (m_nextBusy + 1) % kMeasuredFrames;
 }
 
-double FramePacer::MedianBusy() const {
-  std::vector<double> sorted = m_busy;
-  const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-  std::nth_element(sorted.begin(), middle, sorted.end());
-  return *middle;
+double FramePacer::MeanBusy() const {
+  assert(!m_busy.empty());
+  double sum = 0.0;
+  for (const double busy : m_busy) sum += busy;
+  return sum / static_cast<double>(m_busy.size());
 }
-
-bool FramePacer::TakesFullFrames() const { return MedianBusy() >= kFullFrameShare * m_fullFrame; }
 
 void FramePacer::Switch(Mode mode, double frameStart) {
   m_mode = mode;
@@ -103,31 +104,30 @@ void FramePacer::StartMeasuring() {
   m_nextBusy = 0;
 }
 
-// Deadlines follow one another a cap period apart, so the time a sleep
-// overshoots is taken off the next one and the rate holds. A late frame is
-// made up by the quicker ones after it, up to one period's worth: a loop
-// whose frames take about a period, some more and some less, still runs
-// at the cap, instead of sleeping after every quick frame. A frame later
-// than that (a scene load) is not made up: the quick frames after it make
-// up one period, then keep to the cap, rather than running a burst.
+// Deadlines follow one another a display period apart, whenever the frames
+// end: the time a sleep overshoots is taken off the next one, and the time
+// a long frame took is made up by not sleeping after the quick ones that
+// follow, until the loop is back on its deadlines or has made up the most
+// it may.
 void FramePacer::SleepToDeadline() {
-  const double period = 1.0 / m_def.capHz;
   const double now = m_clock.Now();
-  m_deadline = std::max(m_deadline + period, now - period);
-  if (m_deadline > now) m_clock.SleepUntil(m_deadline);
+  m_deadline = std::max(m_deadline + m_period, now - kMostCatchUpSeconds);
+  if (m_deadline <= now) return;
+  m_slept += m_deadline - now;
+  m_clock.SleepUntil(m_deadline);
 }
 
 void FramePacer::Report() {
   if (m_reportedMode == m_mode || m_mode == Mode::Measuring) return;
   m_reportedMode = m_mode;
-  const std::string median = m_busy.size() < kMeasuredFrames
-                                 ? std::string()
-                                 : " (median " + Milliseconds(MedianBusy()) + " from a frame's start to its swap)";
+  const std::string mean = m_busy.size() < kMeasuredFrames
+                               ? std::string()
+                               : " (mean " + Milliseconds(MeanBusy()) + " from a frame's start to its swap)";
   if (m_mode == Mode::Unpaced) {
-    engine::LogInfo("app", "frame pacing: none, the swaps wait for the display or the frames take as long" + median);
+    engine::LogInfo("app", "frame pacing: none, the loop is no faster than the display" + mean);
     return;
   }
   char cap[48];
-  std::snprintf(cap, sizeof cap, "frames capped at %.0f a second", m_def.capHz);
-  engine::LogInfo("app", std::string("frame pacing: ") + cap + (m_def.vsyncRequested ? "" : ", no vsync") + median);
+  std::snprintf(cap, sizeof cap, "frames capped at %.0f a second", 1.0 / m_period);
+  engine::LogInfo("app", std::string("frame pacing: ") + cap + (m_def.vsyncRequested ? "" : ", no vsync") + mean);
 }

@@ -137,7 +137,7 @@ int Run(const AppOptions& options, engine::DesktopHost& host, const std::string&
   // In the window the host plays the native layer's part in full: its
   // lucky bag and rain come up at the end of a level.
   host.SetAnswerOperateRequests(true);
-  RunWindowed({*display.window, *display.renderer, runtime, host, processStart});
+  RunWindowed({*display.window, *display.renderer, runtime, host, processStart, !options.unpaced});
   engine::InstallAudio(nullptr);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <string>
 
 #include "app/frame_pacer.h"
 #include "app/frame_times.h"
@@ -56,15 +57,55 @@ std::string CpuSummary(std::clock_t cpuStart, double wallSeconds, size_t frames)
   return text;
 }
 
+// The stretch of the run since the active scene last changed: the steady
+// rate and cost of the screen the run ended on, without the start-up and
+// loading before it.
+class LastSceneFigures {
+ public:
+  // After each frame; starts again when the frame changed the active scene.
+  void AfterFrame(const std::string& scene, double now, double slept) {
+    if (scene == m_scene) {
+      ++m_frames;
+      return;
+    }
+    m_scene = scene;
+    m_from = now;
+    m_cpuFrom = std::clock();
+    m_sleptFrom = slept;
+    m_frames = 0;
+  }
+  std::string Summary(double now, double slept) const {
+    const double wall = now - m_from;
+    if (m_frames == 0 || wall <= 0.0) return "no frames since " + m_scene + " loaded";
+    const double cpu = static_cast<double>(std::clock() - m_cpuFrom) / CLOCKS_PER_SEC;
+    char text[192];
+    std::snprintf(text, sizeof text,
+                  "%zu frames in %.1f s: %.1f frames a second, %.2f ms CPU a frame (%.2f cores busy), %.2f s asleep",
+                  m_frames, wall, static_cast<double>(m_frames) / wall, cpu / static_cast<double>(m_frames) * 1e3,
+                  cpu / wall, slept - m_sleptFrom);
+    return "since " + m_scene + " loaded: " + text;
+  }
+
+ private:
+  std::string m_scene;
+  double m_from = 0.0;
+  std::clock_t m_cpuFrom = 0;
+  double m_sleptFrom = 0.0;
+  size_t m_frames = 0;
+};
+
 }  // namespace
 
 void RunWindowed(const WindowedRun& run) {
   engine::SceneFrame frame;
   HostOverlay overlay(run.host);
   FrameTimes work;
+  LastSceneFigures lastScene;
   TowerLog tower;
   SteadyPacerClock clock;
-  FramePacer pacer(clock, {run.window.VsyncRequested(), run.window.RefreshRate()});
+  std::optional<FramePacer> pacer;
+  if (run.paced) pacer.emplace(clock, FramePacerDef{run.window.VsyncRequested(), run.window.RefreshRate()});
+  else engine::LogInfo("app", "frame pacing: off (--unpaced)");
   bool quit = false;
   bool shown = false;
   const std::clock_t cpuStart = std::clock();
@@ -94,9 +135,17 @@ void RunWindowed(const WindowedRun& run) {
                     SecondsBetween(run.processStart, Clock::now()) * 1e3);
       engine::LogInfo("app", text);
     }
-    pacer.EndFrame(start);
+    if (pacer) pacer->EndFrame(start);
+    lastScene.AfterFrame(run.runtime.Scenes().ActiveScene().name, clock.Now(), pacer ? pacer->SleptSeconds() : 0.0);
   }
   tower.AtExit(run.runtime);
   engine::LogInfo("app", "windowed frame time (events to swap): " + work.Summary());
   engine::LogInfo("app", "windowed CPU time: " + CpuSummary(cpuStart, clock.Now() - loopStart, work.Count()));
+  if (pacer) {
+    char slept[96];
+    std::snprintf(slept, sizeof slept, "frame pacer: %.2f s asleep over %.1f s", pacer->SleptSeconds(),
+                  clock.Now() - loopStart);
+    engine::LogInfo("app", slept);
+  }
+  engine::LogInfo("app", "windowed " + lastScene.Summary(clock.Now(), pacer ? pacer->SleptSeconds() : 0.0));
 }

@@ -3,8 +3,9 @@
 // host asks to quit. One frame: poll the window's events, feed them to the
 // input layer (the host's overlay gets first pick), start the frame's
 // input, step the runtime, draw the scene, its canvases and the overlay,
-// show it, then wait for the next frame's turn (app/frame_pacer.h). At the
-// end it logs the frames' times and the process's CPU time per frame.
+// show it, then wait for the next frame's turn (app/frame_pacer.h) unless
+// the run is unpaced. At the end it logs the frames' times and the
+// process's CPU time per frame.
 #include <chrono>
 
 #include "engine/platform/host_desktop.h"
@@ -18,6 +19,7 @@ struct WindowedRun {
   engine::Runtime& runtime;
   engine::DesktopHost& host;
   std::chrono::steady_clock::time_point processStart;
+  bool paced = true;  // false: no frame pacer, every frame starts as soon as the last one is shown
 };
 
 void RunWindowed(const WindowedRun& run);

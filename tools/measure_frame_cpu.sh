@@ -6,15 +6,22 @@
 # frame (every thread: the GL driver renders on threads of its own), over
 # the whole run, start-up included, from the log's frame count and the
 # kernel's CPU accounting; then the program's own lines on its pacing and
-# frame times. Pin it to fixed cores and compare runs as ratios (the
-# machines are shared and noisy).
+# frame times, and the same figures since the last scene loaded (the home
+# screen, or the level) without the start-up. Pin it to fixed cores and compare runs as ratios (the
+# machines are shared and noisy). With --unpaced the program runs without
+# its frame pacer, every frame as soon as the last one is shown.
 #
-#   taskset -c 8,9 bash tools/measure_frame_cpu.sh [play|shell] [seconds] [program]
+#   taskset -c 8,9 bash tools/measure_frame_cpu.sh [--unpaced] [play|shell] [seconds] [program]
 #
 # The program defaults to build/release/app/spindrop (bash tools/play.sh
 # builds it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+pacing=()
+if [ "${1:-}" = --unpaced ]; then
+  pacing=(--unpaced)
+  shift
+fi
 what=${1:-play}
 seconds=${2:-20}
 app=${3:-"$root/build/release/app/spindrop"}
@@ -28,7 +35,7 @@ case "$what" in
 esac
 if [ "${MEASURE_IN_DISPLAY:-}" != 1 ]; then
   export MEASURE_IN_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x1400x24" bash "$0" "$what" "$seconds" "$app"
+  exec xvfb-run -a -s "-screen 0 1280x1400x24" bash "$0" "${pacing[@]}" "$what" "$seconds" "$app"
 fi
 
 data=$(mktemp -d)
@@ -37,7 +44,7 @@ unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
 started=$EPOCHREALTIME
-"$app" --data-dir "$data" --seed 11 "${arguments[@]}" &
+"$app" --data-dir "$data" --seed 11 "${pacing[@]}" "${arguments[@]}" &
 pid=$!
 for _ in $(seq 1 300); do
   grep -q "first frame shown" "$data/spindrop.log" 2>/dev/null && break
@@ -80,4 +87,4 @@ awk -v ticks="$ticks" -v hz="$(getconf CLK_TCK)" -v frames="$frames" -v from="$s
   printf "%d frames in %.1f s: %.1f frames a second, %.2f ms CPU a frame (%.2f cores busy)\n",
          frames, wall, frames / wall, cpu / frames * 1e3, cpu / wall
 }'
-grep -E "frame pacing|no vsync|windowed CPU time|windowed frame time" "$data/spindrop.log" || true
+grep -E "frame pac|no vsync|windowed CPU time|windowed frame time|windowed since" "$data/spindrop.log" || true

@@ -1,11 +1,15 @@
 #include "game/core/ball.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
+#include "engine/physics/sphere_collider.h"
 #include "engine/tween/tweens.h"
 #include "game/audio/game_buzz.h"
 #include "game/audio/game_sound.h"
 #include "game/core/ground_set.h"
+#include "game/core/ring_piece_shape.h"
 #include "game/scenes/game_scene.h"
 
 namespace Velt::Core {
@@ -82,6 +86,9 @@ void Ball::OnPhysicsStep() {
     m_restWatch.Clear();
     return;
   }
+  // The tower turned since the last step: a piece touched may have been swept further in.
+  for (const BallRestWatch::Support& support : m_restWatch.Supports())
+    if (LeaveSweptPiece(*support.piece) == SweptExit::OntoTop) Land(*support.piece, GetTransform().Position());
   if (!m_restWatch.Step(_rb->Velocity().y, engine::Time::FixedDeltaTime())) return;
   for (const BallRestWatch::Support& support : m_restWatch.Supports()) Land(*support.piece, support.point);
 }
@@ -91,6 +98,11 @@ void Ball::OnContactBegin(const engine::Contact& contact) {
   engine::SceneObject* hit = contact.other.Get();
   if (!hit || !hit->CompareTag("Ground") || contact.points.empty()) return;
   m_restWatch.Touch(*hit, contact.points.front().point);
+  switch (LeaveSweptPiece(*hit)) {
+    case SweptExit::OntoTop: Land(*hit, GetTransform().Position()); return;
+    case SweptExit::Below: return;
+    case SweptExit::None: break;
+  }
   const engine::Vec3 normal = contact.points.front().normal;
   if (std::fabs(normal.x) >= 0.9f) return;  // a side hit
   if (normal.y < -0.1f) return;             // a hit from below
@@ -106,6 +118,40 @@ void Ball::Land(engine::SceneObject& hit, const engine::Vec3& point) {
     _preventCollidingTwice = true;
     PlayGameSound("Sounds/BallBounce");
   }
+}
+
+// A free body would be pushed aside by a piece swept into it. The ball keeps
+// to its vertical line, so the solver, which pushes along the contact's
+// sideways normal, cannot move it, and it would sink through the piece. It
+// leaves along its line instead, through the nearer face: up onto the top,
+// where it lands, or out below. A fast landing that sank in (one step of
+// the fall is up to 0.28) comes out on top the same way and bounces from
+// the face. Overlap within the slack is the solver's to settle; a broken
+// ring's pieces fly as bodies the solver pushes aside.
+Ball::SweptExit Ball::LeaveSweptPiece(engine::SceneObject& piece) {
+  // Overlap left to the solver: deeper than this, the way out up lies where
+  // the contact is no side hit (its normal's x under 0.8 of the radius).
+  constexpr float kSlack = 0.05f;
+  if (!_rb || _rb->IsKinematic() || piece.GetComponent<engine::RigidBody>()) return SweptExit::None;
+  const auto* shape = piece.GetComponent<RingPieceShape>();
+  if (!shape) return SweptExit::None;
+  const engine::Transform& frame = piece.GetTransform();
+  const engine::Vec3 centre = GetTransform().Position();
+  const engine::Vec3 local = frame.InverseTransformPoint(centre);
+  const auto overlap = shape->OverlapOf(local, Radius());
+  if (!overlap || overlap->depth <= kSlack) return SweptExit::None;
+  const bool up = local.y >= 0.0f;
+  const float y = frame.TransformPoint({local.x, up ? overlap->clearAbove : overlap->clearBelow, local.z}).y;
+  GetTransform().SetPosition({centre.x, y, centre.z});
+  return up ? SweptExit::OntoTop : SweptExit::Below;
+}
+
+float Ball::Radius() const {
+  const auto* sphere = GetComponent<engine::SphereCollider>();
+  assert(sphere && "the ball's collider is a sphere");
+  if (!sphere->FollowsScale()) return sphere->Radius();
+  const engine::Vec3 scale = GetTransform().LossyScale();
+  return sphere->Radius() * std::max({scale.x, scale.y, scale.z});
 }
 
 void Ball::OnContactEnd(const engine::Contact& contact) {

@@ -62,9 +62,16 @@ class Ball : public engine::Component {
   void OnContactEnd(const engine::Contact& contact) override;
 
  private:
+  enum class SweptExit { None, OntoTop, Below };
+
   // A landing on the safe piece `hit`, met at `point`: smashes its ring in
   // power mode, bounces, splats, bursts and sounds once per contact.
   void Land(engine::SceneObject& hit, const engine::Vec3& point);
+  // Moves the ball along its line out of the tower's safe piece `piece`
+  // when it lies deeper in it than the solver settles (the turning tower
+  // swept the piece into it, or a fast fall sank it in); says which way.
+  SweptExit LeaveSweptPiece(engine::SceneObject& piece);
+  float Radius() const;
 
   BallRestWatch m_restWatch;
 };

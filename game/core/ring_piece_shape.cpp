@@ -1,9 +1,12 @@
 #include "game/core/ring_piece_shape.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -55,6 +58,30 @@ const std::vector<engine::Vec3>& SharedHullPoints(const engine::AnnularSectorDef
   return it->second;
 }
 
+// The distance in the horizontal plane from (x, z) to the collider's outline
+// seen from above: the outer arc's points, then the inner corners, as the
+// hull's points lie; 0 inside it.
+float OutlineDistance(const engine::AnnularSectorDef& def, float x, float z) {
+  std::vector<engine::Vec2> outline;
+  for (const engine::Vec3& p : SharedHullPoints(def))
+    if (p.y > 0.0f) outline.emplace_back(p.x, p.z);
+  // The inner corners come start first; the outline runs back along them.
+  std::swap(outline[outline.size() - 2], outline.back());
+  const engine::Vec2 q(x, z);
+  float nearest = std::numeric_limits<float>::max();
+  bool left = false, right = false;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const engine::Vec2 a = outline[i];
+    const engine::Vec2 edge = outline[(i + 1) % outline.size()] - a;
+    const float cross = edge.x * (q.y - a.y) - edge.y * (q.x - a.x);
+    (cross > 0.0f ? left : right) = true;
+    const float along = std::clamp(glm::dot(q - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+    nearest = std::min(nearest, glm::length(q - (a + edge * along)));
+  }
+  // Inside a convex outline a point lies on the same side of every edge.
+  return left && right ? nearest : 0.0f;
+}
+
 }  // namespace
 
 void RingPieceShape::Describe(engine::TypeBuilder<RingPieceShape>& t) {
@@ -97,12 +124,12 @@ std::optional<engine::SectorPaint> RingPieceShape::PaintFor(std::string_view nam
   return std::nullopt;
 }
 
-void RingPieceShape::OnCreate() {
-  if (!(innerRadius >= 0.0f && outerRadius > innerRadius && thickness > 0.0f && sweep > 0.0f && sweep <= 360.0f &&
-        segments >= 1)) {
-    engine::LogError("game", "ring piece '" + Owner().Name() + "' has an impossible shape; it stays empty");
-    return;
-  }
+bool RingPieceShape::Possible() const {
+  return innerRadius >= 0.0f && outerRadius > innerRadius && thickness > 0.0f && sweep > 0.0f && sweep <= 360.0f &&
+         segments >= 1;
+}
+
+engine::AnnularSectorDef RingPieceShape::Def() const {
   engine::AnnularSectorDef def;
   def.innerRadius = innerRadius;
   def.outerRadius = outerRadius;
@@ -110,6 +137,27 @@ void RingPieceShape::OnCreate() {
   def.startAngle = -sweep * 0.5f;
   def.sweep = sweep;
   def.segments = segments;
+  return def;
+}
+
+std::optional<RingPieceShape::BallOverlap> RingPieceShape::OverlapOf(const engine::Vec3& centre, float radius) const {
+  if (!Possible()) return std::nullopt;
+  const float aside = OutlineDistance(Def(), centre.x, centre.z);
+  if (aside >= radius) return std::nullopt;
+  const float half = 0.5f * thickness;
+  const float above = std::fabs(centre.y) - half;  // beyond the nearer face; negative between them
+  const float distance = aside > 0.0f ? std::hypot(aside, std::max(above, 0.0f)) : above;
+  if (distance >= radius) return std::nullopt;
+  const float reach = std::sqrt(radius * radius - aside * aside);
+  return BallOverlap{radius - distance, -half - reach, half + reach};
+}
+
+void RingPieceShape::OnCreate() {
+  if (!Possible()) {
+    engine::LogError("game", "ring piece '" + Owner().Name() + "' has an impossible shape; it stays empty");
+    return;
+  }
+  engine::AnnularSectorDef def = Def();
   def.paint = PaintFor(paint, innerRadius, outerRadius, thickness);
   if (auto* renderer = GetComponent<engine::MeshRenderer>()) renderer->mesh = SharedSectorMesh(def, paint);
   if (auto* collider = GetComponent<engine::MeshCollider>()) collider->SetPoints(SharedHullPoints(def));

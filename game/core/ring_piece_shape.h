@@ -12,6 +12,7 @@
 //            seeds (accent 3) on the flesh;
 //   "Glass"  a darker core (accent 1) inside a translucent shell (main
 //            colour), with a bright streak (accent 2) along the outer top edge.
+#include <optional>
 #include <string>
 
 #include "engine/render/mesh_builders.h"
@@ -35,8 +36,22 @@ class RingPieceShape : public engine::Component {
   static std::optional<engine::SectorPaint> PaintFor(std::string_view name, float innerRadius, float outerRadius,
                                                      float thickness);
 
+  // How a ball of `radius` centred at `centre` (in the piece's own space)
+  // overlaps the piece's collider: how deep (along the shortest way out),
+  // and the heights of the centre below and above which a ball on that
+  // vertical line is clear of the piece. None when the ball is clear.
+  struct BallOverlap {
+    float depth;
+    float clearBelow, clearAbove;
+  };
+  std::optional<BallOverlap> OverlapOf(const engine::Vec3& centre, float radius) const;
+
  protected:
   void OnCreate() override;
+
+ private:
+  bool Possible() const;
+  engine::AnnularSectorDef Def() const;
 };
 
 }  // namespace Velt::Core

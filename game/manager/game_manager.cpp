@@ -30,8 +30,17 @@ void GameManager::OnDisable() {
 // of the game.
 void GameManager::HandleOnPlayerDeath() { Invoke("ShowEndScreen", _deathMomentSeconds); }
 
-void GameManager::ShowEndScreen() { ShowLostPanel(RunFigures()); }
+// The lost panel is the game over: the run ends there, its best score
+// taken, and whatever is played next (the replay, the next level, a level
+// from home) starts again from 0.
+void GameManager::ShowEndScreen() {
+  const RunResult result = RunFigures();
+  m_lostRunScore = result.score;
+  if (_score) _score->ResetScore();
+  ShowLostPanel(result);
+}
 
+// A won level's total carries on into the next level.
 void GameManager::HandleOnLevelComplete() { ShowWinPanel(RunFigures()); }
 
 RunResult GameManager::RunFigures() const {
@@ -63,6 +72,9 @@ void GameManager::ContinueGameplay() {
   if (!_ball) return;
   CancelInvoke("ShowEndScreen");  // revived within the death's moment: no lost panel over the play
   if (_rotator) _rotator->_rotatorInputEnabled = true;
+  // The same run goes on, with the total it had when the ball died.
+  if (_score) _score->ResumeRun(m_lostRunScore.value_or(ScoreHandler::_score));
+  m_lostRunScore.reset();
   _ball->StartRoutine(_ball->ReviveRoutine());
 }
 

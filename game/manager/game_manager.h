@@ -1,8 +1,11 @@
 #pragma once
-// Ties a level run together: opens the result panels, publishes the progress
-// towards the finish every frame, and resumes play after a revive. The lost
-// panel comes a moment after the death, once the ball has burst on the
-// glass and the view has shaken.
+// Ties a level run together: opens the result panels (the lost one ends the
+// run and starts the score again from 0), publishes the progress towards the
+// finish every frame, and resumes play after a revive. The lost panel comes
+// a moment after the death, once the ball has burst on the glass and the
+// view has shaken.
+#include <optional>
+
 #include "engine/runtime/engine.h"
 #include "game/core/ball.h"
 #include "game/core/rotator.h"
@@ -46,6 +49,9 @@ class GameManager : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
+
+ private:
+  std::optional<int> m_lostRunScore;  // the total the run had when its lost panel opened
 };
 
 }  // namespace Velt::Manager

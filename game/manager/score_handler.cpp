@@ -1,6 +1,8 @@
 #include "game/manager/score_handler.h"
 
 #include "engine/store/settings.h"
+#include "game/core/ball.h"
+#include "game/core/finish_set.h"
 #include "game/core/ground_set.h"
 
 namespace Velt::Manager {
@@ -17,9 +19,27 @@ int ScoreHandler::GetnSetBestScore() {
   return _score;
 }
 
-void ScoreHandler::OnEnable() { Core::GroundSet::OnPieceDestroyed.Subscribe(this, &ScoreHandler::AddScore); }
+void ScoreHandler::ResumeRun(int score) {
+  _score = score;
+  m_settled = false;
+  OnScoreUpdated.Raise(_score);
+}
 
-void ScoreHandler::OnDisable() { Core::GroundSet::OnPieceDestroyed.Unsubscribe(this, &ScoreHandler::AddScore); }
+void ScoreHandler::CountBrokenRing(int points) {
+  if (!m_settled) AddScore(points);
+}
+
+void ScoreHandler::OnEnable() {
+  Core::GroundSet::OnPieceDestroyed.Subscribe(this, &ScoreHandler::CountBrokenRing);
+  Core::Ball::OnPlayerDeath.Subscribe(this, &ScoreHandler::SettleLevel);
+  Core::FinishSet::OnLevelComplete.Subscribe(this, &ScoreHandler::SettleLevel);
+}
+
+void ScoreHandler::OnDisable() {
+  Core::GroundSet::OnPieceDestroyed.Unsubscribe(this, &ScoreHandler::CountBrokenRing);
+  Core::Ball::OnPlayerDeath.Unsubscribe(this, &ScoreHandler::SettleLevel);
+  Core::FinishSet::OnLevelComplete.Unsubscribe(this, &ScoreHandler::SettleLevel);
+}
 
 // Shows the total carried over from earlier levels.
 void ScoreHandler::OnStart() { OnScoreUpdated.Raise(_score); }

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "game/bridge/ad_show.h"
+#include "game/localisation/language_manager.h"
 #include "game/panels/brawn_spending.h"
+#include "game/panels/locked_cell.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/progress/brawn_manager.h"
 #include "game/ui/button_sound.h"
+#include "game/ui/msg_panel.h"
 #include "game/ui/ui_manager.h"
 
 ENGINE_REGISTER_COMPONENT(LevelPanel)
@@ -50,7 +53,21 @@ void LevelPanel::WireLevelButtons() {
     assert(button && "every level button of the level select needs a Button");
     const int level = static_cast<int>(i) + 1;
     button->onClick.Subscribe([this, level] { GetClickLevelID(level); });
+    auto* locked = levelButtons[i]->GetComponent<LockedCell>();
+    if (!locked) locked = levelButtons[i]->AddComponent<LockedCell>();
+    locked->onLockedTap.Subscribe([level] { ShowLockedNotice(level); });
   }
+}
+
+void LevelPanel::ShowLockedNotice(int level) {
+  UIManager& panels = UIManager::Instance();
+  panels.ShowPanel<MsgPanel>();
+  MsgPanel* notice = panels.GetPanel<MsgPanel>();
+  if (!notice) return;
+  const std::string locked = std::to_string(level), before = std::to_string(level - 1);
+  notice->message->text = LanguageManager::mLanguage == Language::Chinese
+                              ? "第" + locked + "关未解锁!请完成第" + before + "关"
+                              : "Level " + locked + " is locked: win level " + before + " first";
 }
 
 void LevelPanel::SetOpen(engine::SceneObject& levelButton, bool open) const {

@@ -9,7 +9,9 @@
 // `currentColor` with its mark, locked ones `lockedColor` with a dimmed
 // number. The level, page and unlock buttons are wired here in Init: button
 // i starts level i + 1. `pageLabel` ("2/3") and `pageDots` (one per page,
-// the visible page's in `currentDotColor`) follow the page turns.
+// the visible page's in `currentDotColor`) follow the page turns. A tap on
+// a locked level shakes its button (LockedCell) and says, in the message
+// panel, which level opens it.
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -45,6 +47,8 @@ class LevelPanel : public BasePanel {
   void UnLocked();
   void PagePrev();
   void PageNext();
+  // The notice for a tap on a locked level.
+  static void ShowLockedNotice(int level);
 
   static void Describe(engine::TypeBuilder<LevelPanel>& t);
 

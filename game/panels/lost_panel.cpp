@@ -24,6 +24,8 @@ void LostPanel::Describe(engine::TypeBuilder<LostPanel>& t) {
 
 void LostPanel::Init() {
   RunExitButtons{.restart = restartBtn, .home = homeBtn, .own = nextBtn}.Wire(*this, &LostPanel::Next);
+  // The back key takes the free way out, declining both offers: home.
+  if (!backButton) backButton = homeBtn;
 }
 
 void LostPanel::ShowPanel() {

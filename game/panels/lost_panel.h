@@ -1,6 +1,6 @@
 #pragma once
 // Shown when the ball dies: the next level for a rewarded video, a replay
-// for a brawn, or home.
+// for a brawn, or home, which the back key also chooses.
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,7 @@
 #include "game/scenes/game_scene.h"
 
 #include "engine/store/settings.h"
+#include "game/bridge/ad_show.h"
 #include "game/bridge/client_ide_system.h"
 #include "game/localisation/language_manager.h"
 #include "game/panels/game_panel.h"
@@ -24,6 +25,7 @@ void GameScene::OnStart() {
 void GameScene::ShowHint() {
   UIManager& panels = UIManager::Instance();
   panels.ShowPanel<MsgPanel>();
+  AdShow::AdInGame();
   MsgPanel* hint = panels.GetPanel<MsgPanel>();
   if (!hint) return;
   hint->message->text = LanguageManager::mLanguage == Language::Chinese

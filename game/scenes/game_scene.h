@@ -1,8 +1,8 @@
 #pragma once
 // Prepares the game scene: gives the ball the skin chosen in the shop (its
 // first frame runs before the ball's, which reads `currentSkin`), opens the
-// in-game panel and the start hint, and a second into the level tells the
-// native layer a run is under way.
+// in-game panel and the start hint (with the in-game ad placement), and a
+// second into the level tells the native layer a run is under way.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "game/ui/msg_panel.h"
 
-#include "game/bridge/ad_show.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/ui_manager.h"
 
@@ -20,7 +19,18 @@ void MsgPanel::Init() {
 
 void MsgPanel::ShowPanel() {
   BasePanel::ShowPanel();
-  AdShow::AdInGame();
+  BlockTouches(true);
 }
 
-void MsgPanel::HidePanel(std::function<void()> cellBack) { BasePanel::HidePanel(std::move(cellBack)); }
+// The message is dismissed the moment it starts leaving: while it slides
+// and fades away, touches reach what lies below it (the in-game panel's
+// pause button).
+void MsgPanel::HidePanel(std::function<void()> cellBack) {
+  BasePanel::HidePanel(std::move(cellBack));
+  BlockTouches(false);
+}
+
+void MsgPanel::BlockTouches(bool block) {
+  panelCanvasGroup->blocksRaycasts = block;
+  panelCanvasGroup->interactable = block;
+}

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "engine/runtime/log.h"
@@ -29,22 +32,26 @@ struct SimulatedDisplay {
   bool swapsWait = true;  // vsync in effect: a swap returns at the next refresh
 };
 
-// A windowed loop over the simulated display: frames of `work` seconds.
+// A windowed loop over the simulated display, paced or not; each frame's
+// work is given in seconds.
 class PacedLoop {
  public:
-  PacedLoop(SimulatedDisplay display, FramePacerDef def) : m_display(display), m_pacer(m_clock, def) {}
+  PacedLoop(SimulatedDisplay display, std::optional<FramePacerDef> def) : m_display(display) {
+    if (def) m_pacer.emplace(m_clock, *def);
+  }
 
   void Frames(int count, double work) {
-    for (int i = 0; i < count; ++i) {
-      const double start = m_clock.now;
-      m_starts.push_back(start);
-      m_clock.now += work;
-      if (m_display.swapsWait) {
-        const double refresh = 1.0 / m_display.hz;
-        m_clock.now = std::ceil(m_clock.now / refresh - 1e-9) * refresh;
-      }
-      m_pacer.EndFrame(start);
+    for (int i = 0; i < count; ++i) Frame(work);
+  }
+  void Frame(double work) {
+    const double start = m_clock.now;
+    m_starts.push_back(start);
+    m_clock.now += work;
+    if (m_display.swapsWait) {
+      const double refresh = 1.0 / m_display.hz;
+      m_clock.now = std::ceil(m_clock.now / refresh - 1e-9) * refresh;
     }
+    if (m_pacer) m_pacer->EndFrame(start);
   }
   // Frames a second over the last `count` frames started.
   double RateOverLast(int count) const {
@@ -64,15 +71,35 @@ class PacedLoop {
     }
     return {shortest, longest};
   }
-  FramePacer::Mode Mode() const { return m_pacer.CurrentMode(); }
+  FramePacer::Mode Mode() const { return m_pacer->CurrentMode(); }
   double Slept() const { return m_clock.slept; }
+  double SleptByThePacersCount() const { return m_pacer->SleptSeconds(); }
   void SetSwapsWait(bool wait) { m_display.swapsWait = wait; }
 
  private:
   VirtualPacerClock m_clock;
   SimulatedDisplay m_display;
-  FramePacer m_pacer;
+  std::optional<FramePacer> m_pacer;
   std::vector<double> m_starts;
+};
+
+// Frame costs as shares of the display's period, repeated in turn, or drawn
+// evenly between two shares when `jitterTo` is set.
+struct FrameCosts {
+  const char* what;
+  std::vector<double> shares;
+  double jitterTo = 0.0;
+
+  std::vector<double> Seconds(int frames, double period) const {
+    std::mt19937 random(7);
+    std::vector<double> seconds;
+    for (int i = 0; i < frames; ++i) {
+      const double share = shares[static_cast<size_t>(i) % shares.size()];
+      const double drawn = share + (jitterTo - share) * (static_cast<double>(random()) / random.max());
+      seconds.push_back((jitterTo > 0.0 ? drawn : share) * period);
+    }
+    return seconds;
+  }
 };
 
 // The pacer's log lines are captured, not printed.
@@ -83,64 +110,78 @@ class FramePacing : public ::testing::Test {
   engine::LogCapture log;
 };
 
-TEST_F(FramePacing, RunsAtTheDisplaysRateWithVsyncElseCapsAtSixty) {
-  struct Case {
+// The rule of a pacer: the paced loop is never slower than the unpaced one
+// where that is no faster than the display, and a loop faster than the
+// display is held to the display's rate. Every
+// frame cost runs on every display rate, with swaps that wait for the
+// display (vsync), swaps that return at once although the driver took the
+// swap interval (Xvfb's software GL), and no swap interval at all.
+TEST_F(FramePacing, NeverSlowerThanUnpacedAndCappedAtTheDisplaysRate) {
+  const FrameCosts costs[] = {
+      {"cheap", {0.25}},
+      {"well under the period", {0.7}},
+      {"just under the period", {0.95}},
+      {"just over the period", {1.05}},
+      {"well over the period", {1.6}},
+      {"every third frame late", {0.6, 0.6, 1.32}},
+      {"quick frames and a long one", {0.4, 0.4, 0.4, 2.6}},
+      {"quick frames and a stall", {0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 6.0}},
+      {"jittery, faster than the display", {0.5}, 1.2},
+      {"jittery, about the period", {0.9}, 1.3},
+      {"jittery, slower than the display", {1.0}, 1.8},
+  };
+  struct Swaps {
     const char* what;
-    SimulatedDisplay display;
-    FramePacerDef def;
-    double work;  // seconds of work a frame
-    FramePacer::Mode mode;
-    double rate;  // frames a second once decided
+    bool wait;
+    bool vsyncRequested;
   };
-  const Case cases[] = {
-      // The phone: vsync waits, the loop never sleeps on its own.
-      {"vsync at 60 Hz", {60, true}, {true, 60}, 0.004, FramePacer::Mode::Unpaced, 60.0},
-      // A faster display is not held to 60.
-      {"vsync at 120 Hz", {120, true}, {true, 120}, 0.004, FramePacer::Mode::Unpaced, 120.0},
-      // Xvfb: the driver takes the swap interval and ignores it (82 frames a
-      // second unpaced were seen there).
-      {"vsync ignored", {60, false}, {true, 60}, 0.012, FramePacer::Mode::Capped, 60.0},
-      // The display does not say its rate: 60 Hz is assumed.
-      {"vsync ignored, rate unknown", {60, false}, {true, 0}, 0.003, FramePacer::Mode::Capped, 60.0},
-      {"no swap interval", {60, false}, {false, 60}, 0.005, FramePacer::Mode::Capped, 60.0},
-      // Slower than the cap: frames follow one another at once, and after
-      // the first measured ones the loop is left alone.
-      {"slow frames", {60, false}, {true, 60}, 0.025, FramePacer::Mode::Unpaced, 40.0},
-      {"slow frames, no swap interval", {60, false}, {false, 60}, 0.025, FramePacer::Mode::Unpaced, 40.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    PacedLoop loop(c.display, c.def);
-    loop.Frames(120, c.work);
-    EXPECT_EQ(loop.Mode(), c.mode);
-    EXPECT_NEAR(loop.RateOverLast(60), c.rate, c.rate * 0.01);
-    if (c.mode == FramePacer::Mode::Unpaced && c.def.vsyncRequested) EXPECT_EQ(loop.Slept(), 0.0);
+  const Swaps swapKinds[] = {{"vsync", true, true}, {"vsync ignored", false, true}, {"no swap interval", false, false}};
+  constexpr int kFrames = 540;
+  constexpr int kCounted = 480;  // from the decision after the first measured frames on
+  for (const int hz : {60, 90, 120, 144}) {
+    for (const Swaps& swaps : swapKinds) {
+      for (const FrameCosts& cost : costs) {
+        SCOPED_TRACE(std::to_string(hz) + " Hz, " + swaps.what + ", " + cost.what);
+        const std::vector<double> works = cost.Seconds(kFrames, 1.0 / hz);
+        PacedLoop unpaced({hz, swaps.wait}, std::nullopt);
+        PacedLoop paced({hz, swaps.wait}, FramePacerDef{swaps.vsyncRequested, hz});
+        for (const double work : works) {
+          unpaced.Frame(work);
+          paced.Frame(work);
+        }
+        const double unpacedRate = unpaced.RateOverLast(kCounted);
+        const double pacedRate = paced.RateOverLast(kCounted);
+        EXPECT_GE(pacedRate, std::min<double>(unpacedRate, hz) * 0.995) << "unpaced " << unpacedRate;
+        if (unpacedRate >= hz * 1.1) EXPECT_NEAR(pacedRate, hz, hz * 0.005) << "unpaced " << unpacedRate;
+        if (swaps.wait) EXPECT_EQ(paced.Slept(), 0.0) << "the swaps pace the loop";
+      }
+    }
   }
 }
 
-TEST_F(FramePacing, AFrameALittleLateIsMadeUpByTheQuickOnesAfterIt) {
-  PacedLoop loop({60, false}, {true, 60});
-  const double works[] = {0.010, 0.010, 0.022};  // 14 ms on average, every third frame late
-  for (int i = 0; i < 180; ++i) loop.Frames(1, works[i % 3]);
-  ASSERT_EQ(loop.Mode(), FramePacer::Mode::Capped);
-  EXPECT_NEAR(loop.RateOverLast(60), 60.0, 0.6) << "not 54, with a sleep after every quick frame";
+TEST_F(FramePacing, ADisplayThatDoesNotSayItsRateIsTakenForSixtyHertz) {
+  PacedLoop loop({60, false}, FramePacerDef{true, 0});
+  loop.Frames(120, 0.003);
+  EXPECT_EQ(loop.Mode(), FramePacer::Mode::Capped);
+  EXPECT_NEAR(loop.RateOverLast(60), 60.0, 0.3);
 }
 
-TEST_F(FramePacing, AFrameMoreThanAPeriodLateIsNotMadeUpWithABurstOfFrames) {
-  PacedLoop loop({60, false}, {true, 60});
+TEST_F(FramePacing, AStallIsMadeUpByAQuarterSecondOfQuickFramesNoMore) {
+  PacedLoop loop({60, false}, FramePacerDef{true, 60});
   loop.Frames(60, 0.005);
   ASSERT_EQ(loop.Mode(), FramePacer::Mode::Capped);
-  loop.Frames(1, 0.100);  // a scene load
-  loop.Frames(30, 0.005);
-  // The first quick frames after it make up one period, no more.
-  EXPECT_NEAR(loop.SpanOverLast(30), 28.0 / 60.0, 1e-6);
-  const auto [shortest, longest] = loop.GapsOverLast(27);
+  loop.Frames(1, 1.0);  // the process stopped for a second
+  loop.Frames(60, 0.005);
+  // Frames after it are due a period apart from its end, less the quarter
+  // second the quick frames right after it made up.
+  EXPECT_NEAR(loop.SpanOverLast(60), 59.0 / 60.0 - 0.25, 1e-6);
+  const auto [shortest, longest] = loop.GapsOverLast(30);
   EXPECT_NEAR(shortest, 1.0 / 60.0, 1e-6) << "then the frames keep to the cap";
   EXPECT_NEAR(longest, 1.0 / 60.0, 1e-6);
 }
 
 TEST_F(FramePacing, FollowsTheSwapsWhenVsyncStopsOrStartsWaiting) {
-  PacedLoop loop({60, true}, {true, 60});
+  PacedLoop loop({60, true}, FramePacerDef{true, 60});
   loop.Frames(60, 0.004);
   ASSERT_EQ(loop.Mode(), FramePacer::Mode::Unpaced);
 
@@ -155,18 +196,19 @@ TEST_F(FramePacing, FollowsTheSwapsWhenVsyncStopsOrStartsWaiting) {
   EXPECT_EQ(loop.Mode(), FramePacer::Mode::Unpaced);
   EXPECT_NEAR(loop.RateOverLast(60), 60.0, 0.6);
 
-  EXPECT_EQ(log.Count("frame pacing: none, the swaps wait for the display or the frames take as long (median 16.7 "
-                      "ms from a frame's start to its swap)"),
+  EXPECT_EQ(log.Count("frame pacing: none, the loop is no faster than the display (mean 16.7 ms from a frame's "
+                      "start to its swap)"),
             2u);
-  EXPECT_EQ(log.Count("frame pacing: frames capped at 60 a second (median 4.0 ms from a frame's start to its swap)"),
+  EXPECT_EQ(log.Count("frame pacing: frames capped at 60 a second (mean 15.0 ms from a frame's start to its swap)"),
             1u);
 }
 
 TEST_F(FramePacing, WithoutVsyncTheFirstFramesAreCappedAndTheCapLoggedOnce) {
-  PacedLoop loop({60, false}, {false, 60});
+  PacedLoop loop({60, false}, FramePacerDef{false, 60});
   loop.Frames(1300, 0.004);
   EXPECT_EQ(loop.Mode(), FramePacer::Mode::Capped);
   EXPECT_NEAR(loop.RateOverLast(1300), 60.0, 0.1) << "no unpaced frames to measure with, ever";
+  EXPECT_NEAR(loop.SleptByThePacersCount(), loop.Slept(), 1e-9) << "the figure the log gives at exit";
   EXPECT_EQ(log.Count("frame pacing: frames capped at 60 a second, no vsync"), 1u);
 }
 

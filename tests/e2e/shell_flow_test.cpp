@@ -78,7 +78,7 @@ TEST_F(ShellFlowTest, FreshStartThroughTheLevelSelectAWinAndTheNextLevel) {
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(BrawnManager::Instance().Levels(), 2) << "winning the highest level unlocks the next";
   // The score as the ball reached the finish, and the best, which it just
-  // raised (rings that break after the finish come too late for the panel).
+  // raised (rings that break after the finish count nowhere).
   const int score = scoreBefore + run.score;
   ASSERT_GT(score, 1);
   EXPECT_EQ(win->levelLabel->text, "LEVEL 1");
@@ -88,7 +88,7 @@ TEST_F(ShellFlowTest, FreshStartThroughTheLevelSelectAWinAndTheNextLevel) {
   // The in-game panel under it followed the run to the finish.
   GamePanel* game = Panel<GamePanel>();
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(game->scoreLabel->text, std::to_string(Velt::Manager::ScoreHandler::_score));
+  EXPECT_EQ(game->scoreLabel->text, std::to_string(score));
   EXPECT_NEAR(game->progressBar->fillAmount, 1.0f, 0.02f);
 
   Tap(*win->nextBtn);
@@ -106,12 +106,13 @@ TEST_F(ShellFlowTest, ALostRunSkipsToTheNextLevelForAWatchedVideoWithoutABrawn) 
   // would only bounce on the start ring, so the run ends by a death here.
   engine::Settings().SetInt("HighScore", 5000);
   const std::string progress = ProgressReached(runtime.FindObjectOfType<Velt::Manager::GameManager>()->ProgressValue());
+  const int score = Velt::Manager::ScoreHandler::_score;
   runtime.FindObjectOfType<Velt::Core::Ball>()->Death();
   Frames(40);
   LostPanel* lost = Panel<LostPanel>();
   ASSERT_NE(lost, nullptr);
   // A best above the score stays as it was.
-  EXPECT_EQ(lost->scoreLabel->text, std::to_string(Velt::Manager::ScoreHandler::_score));
+  EXPECT_EQ(lost->scoreLabel->text, std::to_string(score));
   EXPECT_EQ(lost->bestLabel->text, "5000");
   EXPECT_EQ(engine::Settings().GetInt("HighScore", 0), 5000);
   EXPECT_EQ(lost->progressLabel->text, progress);

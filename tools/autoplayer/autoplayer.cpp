@@ -222,6 +222,9 @@ RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds, con
   RunSummary summary;
   summary.level = level;
   const int scoreBefore = Velt::Manager::ScoreHandler::_score;
+  // The last total announced: a lost level's total is gone from the keeper once its panel opens.
+  int scoreAfter = scoreBefore;
+  const auto scored = Velt::Manager::ScoreHandler::OnScoreUpdated.Subscribe([&](int total) { scoreAfter = total; });
   const auto died = Ball::OnPlayerDeath.Subscribe([&] { summary.died = true; });
   const auto finished = Velt::Core::FinishSet::OnLevelComplete.Subscribe([&] { summary.finished = true; });
   const auto broken = GroundSet::OnPieceDestroyed.Subscribe([&](int) { ++summary.ringsBroken; });
@@ -236,7 +239,8 @@ RunSummary PlayLevel(engine::Runtime& runtime, int level, double maxSeconds, con
   Ball::OnPlayerDeath.Unsubscribe(died);
   Velt::Core::FinishSet::OnLevelComplete.Unsubscribe(finished);
   GroundSet::OnPieceDestroyed.Unsubscribe(broken);
-  summary.score = Velt::Manager::ScoreHandler::_score - scoreBefore;
+  Velt::Manager::ScoreHandler::OnScoreUpdated.Unsubscribe(scored);
+  summary.score = scoreAfter - scoreBefore;
   summary.gameSeconds = runtime.Time().gameTime - start;
   return summary;
 }

@@ -9,6 +9,7 @@ namespace {
 
 using testsupport::EventLog;
 using Velt::Manager::GameManager;
+using Velt::Manager::ScoreHandler;
 
 class GameManagerTest : public testsupport::LevelTest {
  protected:
@@ -57,6 +58,24 @@ TEST_F(GameManagerTest, ContinueGameplayRevivesTheBallAndGivesTheTowerBack) {
   RunFor(1.1f);
   EXPECT_FALSE(ball->_rb->IsKinematic());
   EXPECT_TRUE(ball->_onPower);
+}
+
+// The lost panel ends the run and takes its score; a revive is the same run
+// going on, with the total it had and counting again.
+TEST_F(GameManagerTest, ContinueGameplayTakesTheRunUpAgainWithTheTotalItHad) {
+  ScoreHandler::_score = 0;
+  LoadLevel(1);
+  Rings().back()->DestroyPiece(nullptr);
+  TheBall()->Death();
+  EXPECT_EQ(ScoreHandler::_score, 0) << "the game over starts the score again";
+  Rings().back()->DestroyPiece(nullptr);
+  EXPECT_EQ(ScoreHandler::_score, 0) << "a ring breaking after the death counts nowhere";
+
+  Manager()->ContinueGameplay();
+  EXPECT_EQ(ScoreHandler::_score, 4);
+  Rings().back()->DestroyPiece(nullptr);
+  EXPECT_EQ(ScoreHandler::_score, 8);
+  ScoreHandler::_score = 0;
 }
 
 TEST_F(GameManagerTest, ContinueGameplayWithoutABallDoesNothing) {

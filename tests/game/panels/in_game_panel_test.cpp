@@ -142,12 +142,12 @@ TEST_F(InGamePanelTest, TheResultPanelsShowTheScoreAndTheBestKeptAcrossRuns) {
   UIManager::Instance().HidePanel<LostPanel>();
   RunFor(1.0f);
 
-  // The next run carries the total on and beats the best: the win panel
-  // shows both at the new best, which is stored.
+  // The lost run was the game over: the next one starts from 0 and beats
+  // the best. The win panel shows both at the new best, which is stored.
   GamePanel& game = PlayLevelOne();
-  EXPECT_EQ(game.scoreLabel->text, "40");
+  EXPECT_EQ(game.scoreLabel->text, "0");
   EXPECT_NEAR(game.progressBar->fillAmount, 0.0f, 0.01f) << "a new level's bar starts empty";
-  for (int ring = 0; ring < 3; ++ring) BreakARing(4);
+  for (int ring = 0; ring < 13; ++ring) BreakARing(4);
   EXPECT_EQ(game.scoreLabel->text, "52");
   Velt::Core::FinishSet::OnLevelComplete.Raise();
   Frames(40);

@@ -1,17 +1,23 @@
 // The level select and the unlock offer, driven by taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/store/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/localisation/language_manager.h"
 #include "game/panels/level_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/shop/brawn_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/progress/brawn_manager.h"
+#include "game/ui/msg_panel.h"
 #include "tests/support/ui_flow_fixture.h"
 
 namespace {
@@ -75,6 +81,42 @@ TEST_F(LevelSelectTest, EachButtonLooksOpenCurrentOrLocked) {
   }
 }
 
+// A tap on a locked level shakes its button and says which level opens it;
+// nothing is spent and the level select stays.
+TEST_F(LevelSelectTest, ALockedLevelShakesAndSaysWhichLevelOpensIt) {
+  struct Case {
+    Language language;
+    const char* notice;
+  };
+  for (const Case& c : {Case{Language::English, "Level 5 is locked: win level 4 first"},
+                        Case{Language::Chinese, "第5关未解锁!请完成第4关"}}) {
+    LanguageManager::mLanguage = c.language;
+    LevelPanel& levels = OpenLevels(3, 5);
+    engine::ui::Button& locked = LevelButton(levels, 5);
+    auto* cell = locked.GetComponent<engine::ui::RectTransform>();
+    const engine::Vec2 rest = cell->AnchoredPosition();
+    Tap(locked);
+    ASSERT_NE(Panel<MsgPanel>(), nullptr) << LanguageName(c.language);
+    EXPECT_EQ(Panel<MsgPanel>()->message->text, c.notice);
+    RunFor(0.1f);
+    EXPECT_GT(std::abs(cell->AnchoredPosition().x - rest.x), 2.0f) << "the cell shakes";
+    RunFor(0.5f);
+    EXPECT_EQ(cell->AnchoredPosition(), rest) << "and comes back to rest";
+    EXPECT_EQ(BrawnManager::Instance().Brawns(), 5);
+    EXPECT_EQ(ActiveScene(), "MainScene");
+    EXPECT_TRUE(Locked(levels, 5));
+    const std::vector<std::string> placements = host.ParametersOf("ADShowNative");
+    EXPECT_EQ(std::find(placements.begin(), placements.end(), "108"), placements.end()) << "not the in-game ad";
+
+    Tap(*Panel<MsgPanel>()->okBtm);
+    RunFor(1.0f);
+    EXPECT_EQ(Panel<MsgPanel>(), nullptr);
+    Tap(LevelButton(levels, 3));
+    EXPECT_EQ(ActiveScene(), "LoadScene") << "an open level still starts, without the notice";
+    EXPECT_EQ(Panel<MsgPanel>(), nullptr);
+  }
+}
+
 TEST_F(LevelSelectTest, TheMarkMovesToANewlyUnlockedLevel) {
   LevelPanel& levels = OpenLevels(3, 5);
   Tap(*levels.unlockBtn);
@@ -110,13 +152,6 @@ TEST_F(LevelSelectTest, WithoutBrawnsTheBrawnPanelIsAskedForAndTheLevelSelectSta
   EXPECT_EQ(BrawnManager::Instance().tempLevelId, 1);
   EXPECT_EQ(ActiveScene(), "MainScene");
   EXPECT_NE(Panel<LevelPanel>(), nullptr);
-}
-
-TEST_F(LevelSelectTest, ALockedLevelIgnoresTaps) {
-  LevelPanel& levels = OpenLevels(1, 5);
-  Tap(LevelButton(levels, 2));
-  EXPECT_EQ(BrawnManager::Instance().Brawns(), 5);
-  EXPECT_EQ(ActiveScene(), "MainScene");
 }
 
 TEST_F(LevelSelectTest, PagesWrapAroundBothWays) {

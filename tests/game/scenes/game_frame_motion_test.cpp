@@ -25,8 +25,12 @@ using testsupport::MotionSample;
 constexpr int kProbeWidth = 720;
 constexpr int kProbeHeight = 1280;
 
+// The ball on screen, the ball in the world (projected as seen from where
+// the camera stood when the trace began, so a camera that keeps pace with a
+// falling ball does not hide its motion) and a point of the tower on screen
+// (which moves as the camera does).
 struct DrawnTraces {
-  std::vector<MotionSample> ball, tower;
+  std::vector<MotionSample> ball, ballInWorld, tower;
 };
 
 class GameFrameMotionTest : public testsupport::LevelTest, public ::testing::WithParamInterface<int> {
@@ -41,7 +45,10 @@ class GameFrameMotionTest : public testsupport::LevelTest, public ::testing::Wit
   // Screen height in pixels (from the bottom) where the frame just drawn puts `world`.
   float PixelY(const engine::Vec3& world) const {
     const engine::DrawList& list = renderer.LastFrame();
-    const engine::Vec4 clip = list.projection * list.view * engine::Vec4(world, 1.0f);
+    return PixelY(list.projection * list.view, world);
+  }
+  static float PixelY(const engine::Mat4& clipFromWorld, const engine::Vec3& world) {
+    const engine::Vec4 clip = clipFromWorld * engine::Vec4(world, 1.0f);
     return (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(kProbeHeight);
   }
   // Where the frame just drawn put the ball's centre.
@@ -59,13 +66,17 @@ class GameFrameMotionTest : public testsupport::LevelTest, public ::testing::Wit
     DrawnTraces out;
     const auto* follow = runtime.FindObjectOfType<CameraFollow>();
     float lastVelocity = TheBall()->_rb->Velocity().y;
+    engine::Mat4 firstView(1.0f);
     for (int frame = 0; frame < static_cast<int>(seconds * static_cast<float>(fps)); ++frame) {
       runtime.Step(1.0f / static_cast<float>(fps));
       renderer.Render(*engine::Camera::Main());
       const float velocity = TheBall()->_rb->Velocity().y;
       const bool bounced = lastVelocity <= 0.0f && velocity > 0.0f;
       lastVelocity = velocity;
+      const engine::DrawList& list = renderer.LastFrame();
+      if (frame == 0) firstView = list.projection * list.view;
       out.ball.push_back({PixelY(DrawnBall()), std::fabs(velocity) > 0.5f, bounced});
+      out.ballInWorld.push_back({PixelY(firstView, DrawnBall()), std::fabs(velocity) > 0.5f, bounced});
       out.tower.push_back(
           {PixelY(Tower()->GetTransform().Position()), std::fabs(follow->_currentVelocity.y) > 0.2f, bounced});
     }
@@ -98,7 +109,9 @@ TEST_P(GameFrameMotionTest, ABouncingBallMovesInEveryFrameAndSmoothly) {
 }
 
 // The rings under the ball are gone: it falls six rows at its capped speed,
-// the camera chasing it, then smashes the ring it lands on.
+// the camera chasing it, then smashes the ring it lands on. The camera keeps
+// pace with the ball, so on screen the ball may stand still while it falls:
+// its fall is checked in the world, its place on screen for smoothness.
 TEST_P(GameFrameMotionTest, AFastDropMovesBallAndTowerInEveryFrameAndSmoothly) {
   const int fps = GetParam();
   Run(fps, 2.0f);
@@ -108,12 +121,15 @@ TEST_P(GameFrameMotionTest, AFastDropMovesBallAndTowerInEveryFrameAndSmoothly) {
   const DrawnTraces traces = Run(fps, 2.5f);
   const int window = testsupport::TenthOfASecond(fps);
   const MotionFigures ball = testsupport::MeasureMotion(traces.ball, window, BounceMargin());
+  const MotionFigures fall = testsupport::MeasureMotion(traces.ballInWorld, window, BounceMargin());
   const MotionFigures tower = testsupport::MeasureMotion(traces.tower, window, BounceMargin());
   RecordProperty("ball", DescribeDrawnMotion(ball));
+  RecordProperty("fall", DescribeDrawnMotion(fall));
   RecordProperty("tower", DescribeDrawnMotion(tower));
   ASSERT_GT(tower.movingFrames, fps) << "the camera follows the drop";
   ASSERT_GT(tower.measuredFrames, fps / 2) << DescribeDrawnMotion(tower);
-  EXPECT_EQ(ball.stillWhileMoving, 0) << DescribeDrawnMotion(ball);
+  EXPECT_EQ(fall.stillWhileMoving, 0) << DescribeDrawnMotion(fall);
+  EXPECT_LT(fall.deviation, 1.0f) << DescribeDrawnMotion(fall);
   EXPECT_EQ(tower.stillWhileMoving, 0) << "the tower never freezes; " << DescribeDrawnMotion(tower);
   EXPECT_LT(ball.deviation, 1.0f) << DescribeDrawnMotion(ball);
   EXPECT_LT(tower.deviation, 1.0f) << DescribeDrawnMotion(tower);
@@ -129,7 +145,8 @@ TEST_P(GameFrameMotionTest, WithoutBlendingTheProbeSeesFramesThatShowNoStep) {
       testsupport::MeasureMotion(Run(fps, 3.0f).ball, testsupport::TenthOfASecond(fps), BounceMargin());
   RecordProperty("ball", DescribeDrawnMotion(ball));
   EXPECT_GT(ball.StillShare(), 0.15f) << DescribeDrawnMotion(ball);
-  EXPECT_GT(ball.deviation, 1.0f) << DescribeDrawnMotion(ball);
+  // Blended frames stay under 0.05 px here: half a pixel is far from both.
+  EXPECT_GT(ball.deviation, 0.5f) << DescribeDrawnMotion(ball);
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayRates, GameFrameMotionTest, ::testing::Values(60, 144),

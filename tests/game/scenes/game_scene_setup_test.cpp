@@ -3,9 +3,14 @@
 // hint swings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/render/material.h"
 #include "game/localisation/language_manager.h"
 #include "game/panels/game_panel.h"
+#include "game/panels/pause_panel.h"
 #include "game/progress/brawn_manager.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/random_skybox_color.h"
@@ -56,13 +61,24 @@ TEST_F(GameSceneSetupTest, TheOperateRequestGoesOutOnceASecondInAndWaitsOutAPaus
   EXPECT_EQ(host.ParametersOf("onReqOperate").size(), 1u);
 }
 
-TEST_F(GameSceneSetupTest, TheHintsOkButtonClosesIt) {
+TEST_F(GameSceneSetupTest, TheHintComesWithTheInGamePlacementAndItsOkButtonClosesIt) {
   OpenScene();
   Frames(30);
+  const std::vector<std::string> placements = host.ParametersOf("ADShowNative");
+  EXPECT_EQ(std::count(placements.begin(), placements.end(), "108"), 1);
   const engine::Ref<MsgPanel> hint = Panel<MsgPanel>();
   Tap(*hint->okBtm);
   RunFor(0.6f);
   EXPECT_FALSE(hint);
+}
+
+TEST_F(GameSceneSetupTest, ThePauseButtonWorksTheMomentTheHintIsDismissed) {
+  OpenScene();
+  Frames(30);
+  Tap(*Panel<MsgPanel>()->okBtm);
+  ASSERT_TRUE(Panel<MsgPanel>()->IsExiting()) << "the hint is still leaving";
+  Tap(*Panel<GamePanel>()->pauseBtn);
+  EXPECT_NE(Panel<PausePanel>(), nullptr) << "the leaving hint let the press through";
 }
 
 TEST_F(GameSceneSetupTest, TheSkyIsAPaleGradientOfOneHue) {

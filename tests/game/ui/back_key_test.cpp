@@ -1,7 +1,7 @@
 // The device's back key through the input layer, as Escape on a desktop
-// feeds it: the topmost panel's close or "no" button, the pause of a
-// running level, the exit confirmation on the home screen, and nothing
-// where the shell has no way back.
+// feeds it: the topmost panel's close or "no" button (the lost panel's
+// home button), the pause of a running level, the exit confirmation on the
+// home screen, and nothing where the shell has no way back.
 #include "game/ui/back_key.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +11,12 @@
 #include "game/core/finish_set.h"
 #include "game/panels/game_panel.h"
 #include "game/panels/level_panel.h"
+#include "game/panels/lost_panel.h"
 #include "game/panels/main_panel.h"
 #include "game/panels/pause_panel.h"
 #include "game/panels/unlock_panel.h"
 #include "game/panels/win_panel.h"
+#include "game/progress/brawn_manager.h"
 #include "game/settings/exit_panel.h"
 #include "game/settings/setting_panel.h"
 #include "game/ui/msg_panel.h"
@@ -118,7 +120,21 @@ TEST_F(BackKeyTest, InALevelItDismissesTheHintThenPausesThenResumes) {
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST_F(BackKeyTest, OverAResultPanelItDoesNothing) {
+TEST_F(BackKeyTest, OnTheLostPanelItGoesHomeAsTheHomeButtonDoes) {
+  StartALevel();
+  Tap(*Panel<MsgPanel>()->okBtm);
+  Frames(40);
+  Velt::Core::Ball::OnPlayerDeath.Raise();
+  Frames(40);
+  ASSERT_TRUE(Up<LostPanel>());
+  const int brawns = BrawnManager::Instance().Brawns();
+  PressBack();
+  EXPECT_EQ(ActiveScene(), "LoadHomeScene") << "neither the replay nor the next level's video";
+  EXPECT_EQ(BrawnManager::Instance().Brawns(), brawns);
+  EXPECT_TRUE(host.ParametersOf("TestADShowVideo").empty());
+}
+
+TEST_F(BackKeyTest, OverTheWinPanelItNeitherPausesNorLeaves) {
   StartALevel();
   Tap(*Panel<MsgPanel>()->okBtm);
   Frames(40);
