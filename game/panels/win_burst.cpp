@@ -36,14 +36,17 @@ void WinBurst::Play() {
     auto* rect = spark.GetComponent<engine::ui::RectTransform>();
     auto* image = spark.GetComponent<engine::ui::Image>();
     if (!rect || !image) continue;
-    // Every other spark to the other side, evenly over its side's fan, and
-    // every other one on a side on a shorter reach, so each fan reads as
-    // two rows of stars rather than one.
+    // Every other spark to the other side; on a side, every other one on
+    // the outer row (the large ones) and the rest on a shorter inner row,
+    // each row spread evenly over the fan, so the stars stand apart.
     const size_t k = i / 2;
-    const float share = perSide > 1 ? static_cast<float>(k) / static_cast<float>(perSide - 1) - 0.5f : 0.0f;
+    const bool inner = k % 2 == 1;
+    const size_t inRow = inner ? perSide / 2 : (perSide + 1) / 2;
+    const size_t j = k / 2;
+    const float share = inRow > 1 ? static_cast<float>(j) / static_cast<float>(inRow - 1) - 0.5f : 0.0f;
     const float angle = glm::radians(fanDegrees) * share;
     const float side = i % 2 == 0 ? 1.0f : -1.0f;
-    const float length = k % 2 == 0 ? 1.0f : 0.7f;
+    const float length = inner ? 0.6f : 1.0f;
     const engine::Vec2 to{side * std::cos(angle) * reach.x * length, std::sin(angle) * reach.y * length};
     spark.SetActive(true);
     rect->SetAnchoredPosition({0.0f, 0.0f});

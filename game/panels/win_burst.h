@@ -13,7 +13,7 @@
 class WinBurst : public engine::Component {
  public:
   // The angle each side's fan spans, centred on the horizontal.
-  float fanDegrees = 100.0f;
+  float fanDegrees = 80.0f;
   float seconds = 0.7f;
 
   void Play();
