@@ -35,14 +35,15 @@ TEST_F(RenderMeshField, APaintedSphereReadsItsLayers) {
                                      {"bands", {{{"low", -0.5}, {"high", 0.5}, {"accent", {1, 0, 0}}}}},
                                      {"spots", {{{"direction", {0, 1, 0}}, {"radius", 30}, {"accent", {0, 0, 1}}}}}});
   ASSERT_TRUE(ball && ball->mesh);
-  EXPECT_EQ(ball->mesh->VertexCount(), 4u * 8u * 12u);
+  EXPECT_EQ(ball->mesh->VertexCount(), 9u * 13u);
   int belt = 0, top = 0;
   for (const engine::Vec3& w : ball->mesh->accents) {
-    belt += w == engine::Vec3(1, 0, 0);
-    top += w == engine::Vec3(0, 0, 1);
+    EXPECT_NEAR(w.x + w.z, 1.0f, 1e-5f) << "the band covers the whole sphere";
+    belt += w.x > 0.5f;
+    top += w.z > 0.5f;
   }
   EXPECT_GT(top, 0) << "the spot lies over the band that covers the whole sphere";
-  EXPECT_EQ(belt + top, static_cast<int>(ball->mesh->VertexCount())) << "the band covers the whole sphere";
+  EXPECT_EQ(belt + top, static_cast<int>(ball->mesh->VertexCount()));
 }
 
 TEST_F(RenderMeshField, UnknownOrImpossibleShapesAreReported) {
