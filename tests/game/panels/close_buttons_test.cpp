@@ -19,21 +19,21 @@ constexpr const char* kCloseIcon = "UI/Icons/close";
 constexpr const char* kCloseRed = "#F0474B";  // the palette's warning red
 
 // A node's list under `key` ("components", "children"), or an empty one.
-const json& ListOf(const json& node, const char* key) {
+const json& TemplateList(const json& node, const char* key) {
   static const json kNone = json::array();
   const auto it = node.find(key);
   return it != node.end() && it->is_array() ? *it : kNone;
 }
 
 const json* TemplateComponent(const json& node, const std::string& type) {
-  for (const json& component : ListOf(node, "components"))
+  for (const json& component : TemplateList(node, "components"))
     if (component.value("type", "") == type) return &component;
   return nullptr;
 }
 
 // The texts and sprites drawn by the node's children, at any depth.
 void CollectDrawnChildren(const json& node, std::vector<std::string>& texts, std::vector<std::string>& sprites) {
-  for (const json& child : ListOf(node, "children")) {
+  for (const json& child : TemplateList(node, "children")) {
     if (const json* text = TemplateComponent(child, "Text")) texts.push_back(text->value("text", ""));
     if (const json* image = TemplateComponent(child, "Image")) sprites.push_back(image->value("sprite", ""));
     CollectDrawnChildren(child, texts, sprites);
@@ -64,7 +64,7 @@ void FindCloseButtons(const json& node, const std::string& path, std::vector<Clo
     // like any other; the small ones carry the cross alone.
     if ((named && button.texts.empty()) || crossLetter) found.push_back(button);
   }
-  for (const json& child : ListOf(node, "children")) FindCloseButtons(child, where, found);
+  for (const json& child : TemplateList(node, "children")) FindCloseButtons(child, where, found);
 }
 
 TEST(CloseButtons, EveryOneIsTheRedButtonWithTheCrossIcon) {
