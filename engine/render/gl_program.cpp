@@ -128,6 +128,8 @@ uniform vec4 uColor;
 uniform vec4 uAccents[3];
 void main() {
   vec3 w = clamp((vAccent - 0.5) / max(fwidth(vAccent), vec3(0.0001)) + 0.5, 0.0, 1.0);
+  w.y *= 1.0 - w.z;  // the higher accent over the lower
+  w.x *= 1.0 - w.y - w.z;
   vec4 base = uColor * max(1.0 - w.x - w.y - w.z, 0.0) + uAccents[0] * w.x + uAccents[1] * w.y + uAccents[2] * w.z;
 )";
   else

@@ -34,8 +34,9 @@ struct Mesh {
   // a triangle's edge (a shape cut along its bands). On: the weights are
   // blended across each triangle and every accent is drawn wholly where its
   // weight is past one half and not at all below, with an anti-aliased edge
-  // a pixel wide at any size; a painted outline then follows the weights'
-  // ramp between vertices, smooth, instead of stepping along the cells.
+  // a pixel wide at any size, the higher accent over the lower where two
+  // pass one half; a painted outline then follows the weights' ramp between
+  // vertices, smooth, instead of stepping along the cells.
   bool smoothAccentEdges = false;
 
   size_t VertexCount() const { return positions.size(); }

@@ -227,13 +227,15 @@ float Inside(const SpherePaint::Spot& spot, const Vec3& point) {
   return glm::radians(spot.radius) - std::acos(cosine);
 }
 
-// The weights at a point: every layer in turn (bands, then the spots over
-// them) blends its accent in by how far inside it the point lies, one half
-// on its edge and wholly `ramp` inside it.
+// The weights at a point: each accent's weight is how far inside the
+// nearest of its layers the point lies, one half on the layer's edge and
+// one `ramp` inside it. The weights stay apart where layers of different
+// accents overlap (the renderer shows the higher accent there), so no
+// layer's ramp moves another one's edge.
 Vec3 AccentAt(const SpherePaint& paint, const Vec3& point, float ramp) {
   Vec3 accent(0.0f);
-  const auto layer = [&](float inside, const Vec3& weights) {
-    accent = glm::mix(accent, weights, std::clamp(0.5f + 0.5f * inside / ramp, 0.0f, 1.0f));
+  const auto layer = [&](float inside, const Vec3& which) {
+    accent = glm::max(accent, which * std::clamp(0.5f + 0.5f * inside / ramp, 0.0f, 1.0f));
   };
   for (const SpherePaint::Band& band : paint.bands) layer(Inside(band, point), band.accent);
   for (const SpherePaint::Spot& spot : paint.spots) layer(Inside(spot, point), spot.accent);

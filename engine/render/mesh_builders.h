@@ -55,9 +55,10 @@ Mesh BuildCylinder(int segments = 32);
 // Radius 0.5 (diameter 1), smooth normals.
 Mesh BuildSphere(int rings = 16, int segments = 24);
 
-// How a sphere is painted through its material's accent colours: each point
-// takes the weights of the last layer it lies in, bands of latitude first,
-// spots over them. A material that leaves an accent unset shows the main
+// How a sphere is painted through its material's accent colours: bands of
+// latitude and round spots, each in one accent (a weight of 1 on one of the
+// three). Where shapes of two accents overlap the higher accent shows: a
+// spot in "_Accent3" lies over a band in "_Accent1". A material that leaves an accent unset shows the main
 // colour there, so one painted mesh serves plain and patterned looks alike.
 struct SpherePaint {
   struct Band {

@@ -95,8 +95,9 @@ def loop(centre, angle):
 
 
 def layer_outlines():
-    """Each layer of the ball's paint, in the order the mesh lays them
-    (bands, then the spots over them), as (accent number 1..3, SVG path):
+    """Each layer of the ball's paint, lowest accent first as the renderer
+    shows them (a higher accent over a lower one), as (accent number 1..3,
+    SVG path):
     the band between two latitudes is the loop of the lower one less the
     loop of the upper one (drawn even-odd), a spot its own loop."""
     up = (0.0, 1.0, 0.0)
@@ -116,7 +117,7 @@ def layer_outlines():
         outline = loop(spot["direction"], math.radians(spot["radius"]))
         if outline:
             layers.append((spot["accent"].index(1) + 1, outline))
-    return layers
+    return sorted(layers, key=lambda layer: layer[0])
 
 
 def rgb(hex_colour):

@@ -155,24 +155,29 @@ TEST_F(RenderGl, SplatBlendsOverTheBallAndIsRound) {
 }
 
 // A spot painted on a sphere of the ball's resolution, facing the camera and
-// drawn large: its outline is a circle, not the steps of the cells it
+// drawn large, over a band that covers the whole sphere: the spot shows over
+// the band, and its outline is a circle, not the steps of the cells it
 // crosses. Along 72 rays from its centre the edge (where the brightness is
-// half way between spot and ground, read between pixels) lies at one
-// distance to within a pixel; cells 3.75 degrees wide step it by several.
-TEST_F(RenderGl, APaintedSpotIsARoundSmoothDisc) {
+// half way between spot and band, read between pixels) lies at one distance
+// to within a pixel; cells 7.5 degrees wide step it by several.
+TEST_F(RenderGl, APaintedSpotIsARoundSmoothDiscOverTheBandUnderIt) {
   engine::SpherePaint paint;
+  paint.bands = {{-0.5f, 0.5f, Vec3(1, 0, 0)}};
   paint.spots = {{Vec3(0, 0, -1), 30.0f, Vec3(0, 0, 1)}};  // towards the camera
   engine::SceneObject* ball = engine::CreateObject("Painted");
   ball->GetTransform().SetLocalScale(Vec3(4.0f));  // radius 2: 80 pixels
   auto* r = ball->AddComponent<engine::MeshRenderer>();
-  r->mesh = std::make_shared<const engine::Mesh>(engine::BuildPaintedSphere(paint, 64, 96));
-  auto material = std::make_shared<engine::Material>(engine::ShaderKind::Unlit, Color{1, 1, 1, 1});
+  r->mesh = std::make_shared<const engine::Mesh>(engine::BuildPaintedSphere(paint, 32, 48));
+  auto material = std::make_shared<engine::Material>(engine::ShaderKind::Unlit, Color{1, 0, 0, 1});
+  material->SetColor("_Accent1", {1, 1, 1, 1});
   material->SetColor("_Accent3", {0.1f, 0.1f, 0.2f, 1});
   r->SetSharedMaterial(material);
   Frames(1);
   s_renderer->Render(*camera);
   const engine::Picture frame = s_renderer->ReadPixels();
   EXPECT_TRUE(engine::WritePng(frame, ScreenshotPath("render_painted_spot.png")));
+  ExpectNear(PixelAt(frame, kFrameWidth / 2, kFrameHeight / 2), {0.1f, 0.1f, 0.2f, 1}, 0.02f, "the spot");
+  ExpectNear(PixelAt(frame, kFrameWidth / 2 + 60, kFrameHeight / 2), {1, 1, 1, 1}, 0.02f, "the band, not the main red");
 
   // Brightness between pixel centres, blended from the four around.
   const auto brightness = [&](float x, float y) {
@@ -189,7 +194,6 @@ TEST_F(RenderGl, APaintedSpotIsARoundSmoothDisc) {
   };
   const float cx = kFrameWidth / 2.0f, cy = kFrameHeight / 2.0f;
   const float inside = brightness(cx, cy), outside = 3.0f, half = (inside + outside) / 2.0f;
-  ASSERT_LT(inside, 1.0f) << "the spot is dark";
   float nearest = 1e9f, farthest = 0.0f;
   for (int ray = 0; ray < 72; ++ray) {
     const float a = glm::radians(5.0f * static_cast<float>(ray));

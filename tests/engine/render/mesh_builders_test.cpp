@@ -177,23 +177,27 @@ TEST(RenderMeshBuilders, PaintedSectorWeighsItsBandsWallsDotsAndCore) {
   EXPECT_NEAR(b.max.x, a.max.x, 1e-5f);
 }
 
-// The layers of a painted sphere: a spot lies over the band it crosses and
-// what neither covers keeps the main colour, at every vertex well inside a
-// layer; and each layer's weight passes one half where its outline lies,
+// The layers of a painted sphere: at every vertex well away from an edge
+// each accent's weight says whether the vertex lies in a layer of that
+// accent (the spot on the belt keeps both: the renderer shows the higher
+// accent); and each layer's weight passes one half where its outline lies,
 // so the outline drawn across a triangle (where the weight blended along
 // an edge crosses one half) sits on the true circle, not on a cell's edge.
-TEST(RenderMeshBuilders, PaintedSphereLaysSpotsOverBandsWithOutlinesWhereTheyLie) {
+TEST(RenderMeshBuilders, PaintedSphereWeighsEachLayerWithOutlinesWhereTheyLie) {
   engine::SpherePaint paint;
-  const Vec3 belt(1, 0, 0), cap(0, 1, 0), spot(0, 0, 1);
-  paint.bands = {{-0.1f, 0.1f, belt}, {0.3f, 0.6f, cap}};
-  paint.spots = {{Vec3(0, 0, -2), 20.0f, spot}};  // angle 90, on the belt
-  const int rings = 24, segments = 48;
-  const Mesh mesh = engine::BuildPaintedSphere(paint, rings, segments);
+  paint.bands = {{-0.1f, 0.1f, Vec3(1, 0, 0)}, {0.3f, 0.6f, Vec3(0, 1, 0)}};
+  // Angle 90, over the belt and reaching within 5 degrees of the cap: inside
+  // the cap's ramp, which must not move the cap's edge.
+  const Vec3 spotCentre = glm::normalize(Vec3(0, 0.2f, -0.98f));
+  paint.spots = {{spotCentre, 20.0f, Vec3(0, 0, 1)}};
+  const Mesh mesh = engine::BuildPaintedSphere(paint, 36, 72);
   ASSERT_EQ(mesh.accents.size(), mesh.positions.size());
   EXPECT_TRUE(mesh.smoothAccentEdges);
-  // The weights ramp over one and a half of the widest cell (7.5 degrees) each side of an edge.
-  const float ramp = 11.25f;
-  const auto fromSpot = [](const Vec3& n) { return glm::degrees(std::acos(glm::dot(n, Vec3(0, 0, -1)))); };
+  // The weights ramp over one and a half of the widest cell (5 degrees) each side of an edge.
+  const float ramp = 7.5f;
+  const auto fromSpot = [&](const Vec3& n) {
+    return glm::degrees(std::acos(std::clamp(glm::dot(n, spotCentre), -1.0f, 1.0f)));
+  };
   const auto polar = [](const Vec3& n) { return glm::degrees(std::acos(std::clamp(n.y, -1.0f, 1.0f))); };
   const float beltTop = glm::degrees(std::acos(0.2f)), beltBottom = glm::degrees(std::acos(-0.2f));
   const float capEdge = glm::degrees(std::acos(0.6f));
@@ -204,27 +208,33 @@ TEST(RenderMeshBuilders, PaintedSphereLaysSpotsOverBandsWithOutlinesWhereTheyLie
     const bool nearAnEdge = std::abs(s - 20.0f) < ramp || std::abs(p - beltTop) < ramp ||
                             std::abs(p - beltBottom) < ramp || std::abs(p - capEdge) < ramp;
     if (nearAnEdge) continue;
-    Vec3 expected(0.0f);
-    if (p > beltTop && p < beltBottom) expected = belt;
-    if (p < capEdge) expected = cap;
-    if (s < 20.0f) expected = spot;
+    const Vec3 expected(p > beltTop && p < beltBottom ? 1.0f : 0.0f, p < capEdge ? 1.0f : 0.0f,
+                        s < 20.0f ? 1.0f : 0.0f);
     EXPECT_EQ(mesh.accents[v], expected) << "vertex " << v << " at polar " << p;
-    spotVertices += expected == spot;
+    spotVertices += s < 20.0f;
   }
   EXPECT_GT(spotVertices, 0);
+  // Where an accent's weight crosses one half along a triangle's edge, the
+  // distance from its layer's outline.
   int crossings = 0;
-  for (size_t t = 0; t < mesh.indices.size(); t += 3) {
-    for (int e = 0; e < 3; ++e) {
-      const uint32_t a = mesh.indices[t + e], b = mesh.indices[t + (e + 1) % 3];
-      const float wa = mesh.accents[a].z, wb = mesh.accents[b].z;
-      if ((wa - 0.5f) * (wb - 0.5f) >= 0.0f) continue;
-      const float along = (0.5f - wa) / (wb - wa);
-      const Vec3 crossing = glm::normalize(glm::mix(mesh.normals[a], mesh.normals[b], along));
-      EXPECT_NEAR(fromSpot(crossing), 20.0f, 0.5f) << "the spot's outline on the edge of vertices " << a << ", " << b;
-      ++crossings;
+  const auto expectOutlines = [&](int accent, auto&& offOutline, const char* what) {
+    for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+      for (int e = 0; e < 3; ++e) {
+        const uint32_t a = mesh.indices[t + e], b = mesh.indices[t + (e + 1) % 3];
+        const float wa = mesh.accents[a][accent], wb = mesh.accents[b][accent];
+        if ((wa - 0.5f) * (wb - 0.5f) >= 0.0f) continue;
+        const float along = (0.5f - wa) / (wb - wa);
+        const Vec3 crossing = glm::normalize(glm::mix(mesh.normals[a], mesh.normals[b], along));
+        EXPECT_LT(offOutline(crossing), 0.5f) << what << " between vertices " << a << " and " << b;
+        ++crossings;
+      }
     }
-  }
-  EXPECT_GT(crossings, 40) << "the outline crosses the cells all round";
+  };
+  expectOutlines(
+      2, [&](const Vec3& n) { return std::abs(fromSpot(n) - 20.0f); }, "the spot's outline");
+  expectOutlines(
+      1, [&](const Vec3& n) { return std::abs(polar(n) - capEdge); }, "the cap's edge");
+  EXPECT_GT(crossings, 80) << "the outlines cross the cells all round";
 }
 
 TEST(RenderMeshBuilders, SectorTurnedAboutYMatchesALaterStartAngle) {
