@@ -74,43 +74,72 @@ namespace shaders {
 // faces turned away still read as the surface colour rather than black;
 // bright and flat, the way a casual game looks. The accent weights mix the
 // material's accent colours into the main one, once per triangle (a
-// painted mesh keeps one weight over each band, so nothing is interpolated);
-// gloss adds a highlight where
-// the surface mirrors the light towards the viewer; the rim is an outline
-// along the silhouette, drawn over the lit surface.
-const char* const kMeshVertex = R"(
+// painted mesh keeps one weight over each band, so nothing is interpolated),
+// or, for a mesh with smooth accent edges, per pixel (see MeshFragment);
+// gloss adds a highlight where the surface mirrors the light towards the
+// viewer; the rim is an outline along the silhouette, drawn over the lit
+// surface.
+std::string MeshVertex(bool smoothAccents) {
+  std::string source = R"(
 in vec3 aPosition;
 in vec3 aNormal;
 in vec3 aAccent;
 uniform mat4 uModelViewProjection;
 uniform mat4 uNormalMatrix;
-uniform vec4 uColor;
-uniform vec4 uAccents[3];
 out vec3 vNormal;
-flat out vec4 vColor;
+)";
+  // The colours are mixed in one stage only: a uniform declared in both
+  // must have one precision, and the stages' defaults differ.
+  source += smoothAccents ? "out vec3 vAccent;\n"
+                          : "uniform vec4 uColor;\nuniform vec4 uAccents[3];\nflat out vec4 vColor;\n";
+  source += R"(
 void main() {
   vNormal = mat3(uNormalMatrix) * aNormal;
-  vColor = uColor * (1.0 - aAccent.x - aAccent.y - aAccent.z) + uAccents[0] * aAccent.x + uAccents[1] * aAccent.y +
-           uAccents[2] * aAccent.z;
+)";
+  source += smoothAccents
+                ? "  vAccent = aAccent;\n"
+                : "  vColor = uColor * (1.0 - aAccent.x - aAccent.y - aAccent.z) + uAccents[0] * aAccent.x +\n"
+                  "           uAccents[1] * aAccent.y + uAccents[2] * aAccent.z;\n";
+  return source + R"(
   gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
 }
 )";
+}
 
 // The highlight's two powers cost a software rasteriser dearly over a whole
 // tower, so only the meshes whose material asks for them (the ball, the
-// glass) take the glossy variant.
-std::string MeshFragment(bool glossy) {
+// glass) take the glossy variant. With smooth accents each weight, blended
+// across the triangle, is cut at one half into an edge one pixel wide
+// (fwidth: how much the weight changes from this pixel to the next), so a
+// painted outline stays crisp and smooth however large the mesh is drawn.
+std::string MeshFragment(bool glossy, bool smoothAccents) {
   std::string source = R"(
 in vec3 vNormal;
-flat in vec4 vColor;
 uniform vec4 uGloss;
 uniform vec4 uRim;
 uniform vec3 uLightDirection;
 uniform vec3 uTowardsViewer;
 uniform float uLit;
 out vec4 fragColor;
+)";
+  if (smoothAccents)
+    source += R"(
+in vec3 vAccent;
+uniform vec4 uColor;
+uniform vec4 uAccents[3];
+void main() {
+  vec3 w = clamp((vAccent - 0.5) / max(fwidth(vAccent), vec3(0.0001)) + 0.5, 0.0, 1.0);
+  w.y *= 1.0 - w.z;  // the higher accent over the lower
+  w.x *= 1.0 - w.y - w.z;
+  vec4 base = uColor * max(1.0 - w.x - w.y - w.z, 0.0) + uAccents[0] * w.x + uAccents[1] * w.y + uAccents[2] * w.z;
+)";
+  else
+    source += R"(
+flat in vec4 vColor;
 void main() {
   vec4 base = vColor;
+)";
+  source += R"(
   vec3 n = normalize(vNormal);
   float wrap = dot(n, uLightDirection) * 0.5 + 0.5;
   float shade = mix(1.0, 0.55 + 0.55 * wrap, uLit);

@@ -28,9 +28,10 @@ class GlProgram {
 
 // The renderer's programs.
 namespace shaders {
-extern const char* const kMeshVertex;
+// Smooth accents: for a mesh with smooth accent edges (Mesh::smoothAccentEdges).
+std::string MeshVertex(bool smoothAccents);
 // Glossy: with the material's highlight and rim outline.
-std::string MeshFragment(bool glossy);
+std::string MeshFragment(bool glossy, bool smoothAccents);
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kBlendVertex;

@@ -47,10 +47,12 @@ bool GlRenderer::Init(GlProcLoader loader, GlFlavor flavor, int width, int heigh
   if (!m_gl.Load(loader)) return false;
   LogInfo("render", std::string("GL: ") + reinterpret_cast<const char*>(m_gl.GetString(GL_VERSION)) + ", " +
                         reinterpret_cast<const char*>(m_gl.GetString(GL_RENDERER)));
-  if (!m_meshProgram.Build(m_gl, flavor, "mesh", shaders::kMeshVertex, shaders::MeshFragment(false),
+  if (!m_meshProgram.Build(m_gl, flavor, "mesh", shaders::MeshVertex(false), shaders::MeshFragment(false, false),
                            {"aPosition", "aNormal", "aAccent"}) ||
-      !m_glossyMeshProgram.Build(m_gl, flavor, "glossy mesh", shaders::kMeshVertex, shaders::MeshFragment(true),
-                                 {"aPosition", "aNormal", "aAccent"}) ||
+      !m_glossyMeshProgram.Build(m_gl, flavor, "glossy mesh", shaders::MeshVertex(false),
+                                 shaders::MeshFragment(true, false), {"aPosition", "aNormal", "aAccent"}) ||
+      !m_paintedMeshProgram.Build(m_gl, flavor, "painted mesh", shaders::MeshVertex(true),
+                                  shaders::MeshFragment(true, true), {"aPosition", "aNormal", "aAccent"}) ||
       !m_skyProgram.Build(m_gl, flavor, "sky", shaders::kSkyVertex, shaders::kSkyFragment, {}) ||
       !m_blendProgram.Build(m_gl, flavor, "blend", shaders::kBlendVertex, shaders::kBlendFragment,
                             {"aPosition", "aUv", "aColor", "aDisc"}))
@@ -91,6 +93,7 @@ GlRenderer::~GlRenderer() {
     m_gl.DeleteVertexArrays(1, &m_emptyVertexArray);
     m_meshProgram.Destroy(m_gl);
     m_glossyMeshProgram.Destroy(m_gl);
+    m_paintedMeshProgram.Destroy(m_gl);
     m_skyProgram.Destroy(m_gl);
     m_blendProgram.Destroy(m_gl);
     DestroyTarget();
@@ -169,9 +172,9 @@ void GlRenderer::DrawSky(const SkyGradient& sky) {
   m_gl.DrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-// Opaque meshes first, the plain ones before the glossy ones (one program
-// switch), then the translucent ones blended over them, depth tested but
-// not written.
+// Opaque meshes first, the plain ones, then the glossy ones, then the ones
+// with smooth accent edges (one program each), then the translucent ones
+// blended over them, depth tested but not written.
 void GlRenderer::DrawMeshes(const DrawList& list) {
   m_gl.Enable(GL_DEPTH_TEST);
   m_gl.DepthFunc(GL_LEQUAL);
@@ -210,15 +213,19 @@ void GlRenderer::DrawMeshes(const DrawList& list) {
       m_gl.DrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     }
   };
-  const auto glossy = [](const MeshDraw& d) { return d.gloss.a > 0.0f || d.rim.a > 0.0f; };
-  pass(m_meshProgram, [&](const MeshDraw& d) { return !d.Translucent() && !glossy(d); });
+  const auto painted = [](const MeshDraw& d) { return d.mesh->smoothAccentEdges; };
+  const auto glossy = [&](const MeshDraw& d) { return !painted(d) && (d.gloss.a > 0.0f || d.rim.a > 0.0f); };
+  const auto plain = [&](const MeshDraw& d) { return !painted(d) && !glossy(d); };
+  pass(m_meshProgram, [&](const MeshDraw& d) { return !d.Translucent() && plain(d); });
   pass(m_glossyMeshProgram, [&](const MeshDraw& d) { return !d.Translucent() && glossy(d); });
+  pass(m_paintedMeshProgram, [&](const MeshDraw& d) { return !d.Translucent() && painted(d); });
   if (std::ranges::none_of(list.meshes, &MeshDraw::Translucent)) return;
   m_gl.Enable(GL_BLEND);
   m_gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   m_gl.DepthMask(GL_FALSE);
-  pass(m_meshProgram, [&](const MeshDraw& d) { return d.Translucent() && !glossy(d); });
+  pass(m_meshProgram, [&](const MeshDraw& d) { return d.Translucent() && plain(d); });
   pass(m_glossyMeshProgram, [&](const MeshDraw& d) { return d.Translucent() && glossy(d); });
+  pass(m_paintedMeshProgram, [&](const MeshDraw& d) { return d.Translucent() && painted(d); });
   m_gl.DepthMask(GL_TRUE);
   m_gl.Disable(GL_BLEND);
 }

@@ -63,6 +63,7 @@ class GlRenderer final : public Renderer {
   GLuint m_blendBuffer = 0;
   GlProgram m_meshProgram;
   GlProgram m_glossyMeshProgram;
+  GlProgram m_paintedMeshProgram;  // glossy, with smooth accent edges
   GlProgram m_skyProgram;
   GlProgram m_blendProgram;
   std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> m_meshes;

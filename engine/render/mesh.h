@@ -4,8 +4,9 @@
 // material's three accent colours ("_Accent1" to "_Accent3"; what the weights
 // leave over is the main colour), which paints bands and dots on a shared
 // mesh in whatever colours the material of the moment holds. A triangle is
-// drawn in the colour of its last vertex, not a blend of its three. The renderer draws both sides of a triangle, so
-// nothing depends on the winding. A mesh is
+// drawn in the colour of its last vertex, not a blend of its three, unless
+// the mesh asks for smooth accent edges (below). The renderer draws both
+// sides of a triangle, so nothing depends on the winding. A mesh is
 // immutable once built and shared by every renderer that shows it; the GL
 // renderer uploads each one once and keeps it while someone holds it.
 #include <cstdint>
@@ -29,6 +30,14 @@ struct Mesh {
   std::vector<Vec3> normals;  // one per position, unit length
   std::vector<uint32_t> indices;
   std::vector<Vec3> accents;  // empty (all main colour) or one per position, each weight 0..1, summing to at most 1
+  // Off: each triangle takes its last vertex's weights, so a colour stops at
+  // a triangle's edge (a shape cut along its bands). On: the weights are
+  // blended across each triangle and every accent is drawn wholly where its
+  // weight is past one half and not at all below, with an anti-aliased edge
+  // a pixel wide at any size, the higher accent over the lower where two
+  // pass one half; a painted outline then follows the weights' ramp between
+  // vertices, smooth, instead of stepping along the cells.
+  bool smoothAccentEdges = false;
 
   size_t VertexCount() const { return positions.size(); }
   size_t TriangleCount() const { return indices.size() / 3; }

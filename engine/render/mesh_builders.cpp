@@ -212,46 +212,46 @@ Mesh BuildSphere(int rings, int segments) {
 
 namespace {
 
-Vec3 SpherePoint(int ring, int seg, int rings, int segments) {
-  const float polar = kPi * static_cast<float>(ring) / static_cast<float>(rings);
-  const Vec3 around = Direction(360.0f * static_cast<float>(seg) / static_cast<float>(segments));
-  return around * std::sin(polar) + Vec3(0, std::cos(polar), 0);  // unit length
+// How far inside a layer a point of the unit sphere lies, as an angle in
+// radians to the layer's nearest edge (negative outside).
+float Inside(const SpherePaint::Band& band, const Vec3& point) {
+  const float polar = std::acos(std::clamp(point.y, -1.0f, 1.0f));
+  float inside = kPi;  // a band over the whole sphere has no edge
+  if (band.high < 0.5f) inside = std::min(inside, polar - std::acos(std::clamp(2.0f * band.high, -1.0f, 1.0f)));
+  if (band.low > -0.5f) inside = std::min(inside, std::acos(std::clamp(2.0f * band.low, -1.0f, 1.0f)) - polar);
+  return inside;
 }
 
-Vec3 CellAccent(const SpherePaint& paint, int ring, int seg, int rings, int segments) {
-  const float polar = kPi * (static_cast<float>(ring) + 0.5f) / static_cast<float>(rings);
-  const float azimuth = 360.0f * (static_cast<float>(seg) + 0.5f) / static_cast<float>(segments);
-  const Vec3 centre = Direction(azimuth) * std::sin(polar) + Vec3(0, std::cos(polar), 0);
+float Inside(const SpherePaint::Spot& spot, const Vec3& point) {
+  const float cosine = std::clamp(glm::dot(point, glm::normalize(spot.direction)), -1.0f, 1.0f);
+  return glm::radians(spot.radius) - std::acos(cosine);
+}
+
+// The weights at a point: each accent's weight is how far inside the
+// nearest of its layers the point lies, one half on the layer's edge and
+// one `ramp` inside it. The weights stay apart where layers of different
+// accents overlap (the renderer shows the higher accent there), so no
+// layer's ramp moves another one's edge.
+Vec3 AccentAt(const SpherePaint& paint, const Vec3& point, float ramp) {
   Vec3 accent(0.0f);
-  const float height = centre.y * 0.5f;
-  for (const SpherePaint::Band& band : paint.bands)
-    if (height >= band.low && height < band.high) accent = band.accent;
-  for (const SpherePaint::Spot& spot : paint.spots) {
-    const float cosine = glm::dot(centre, glm::normalize(spot.direction));
-    if (cosine >= std::cos(glm::radians(spot.radius))) accent = spot.accent;
-  }
+  const auto layer = [&](float inside, const Vec3& which) {
+    accent = glm::max(accent, which * std::clamp(0.5f + 0.5f * inside / ramp, 0.0f, 1.0f));
+  };
+  for (const SpherePaint::Band& band : paint.bands) layer(Inside(band, point), band.accent);
+  for (const SpherePaint::Spot& spot : paint.spots) layer(Inside(spot, point), spot.accent);
   return accent;
 }
 
 }  // namespace
 
 Mesh BuildPaintedSphere(const SpherePaint& paint, int rings, int segments) {
-  assert(rings >= 2 && segments >= 3 && "a sphere needs at least two rings and three segments");
-  Mesh mesh;
-  for (int ring = 0; ring < rings; ++ring) {
-    for (int seg = 0; seg < segments; ++seg) {
-      const auto corner = [&](int r, int s) {
-        const Vec3 normal = SpherePoint(r, s, rings, segments);
-        return AddVertex(mesh, normal * 0.5f, normal);
-      };
-      const uint32_t a = corner(ring, seg), b = corner(ring, seg + 1);
-      const uint32_t c = corner(ring + 1, seg), d = corner(ring + 1, seg + 1);
-      // The cells touching a pole collapse to one triangle each.
-      if (ring != 0) AddTriangle(mesh, a, b, c);
-      if (ring != rings - 1) AddTriangle(mesh, b, d, c);
-      mesh.accents.resize(mesh.positions.size(), CellAccent(paint, ring, seg, rings, segments));
-    }
-  }
+  Mesh mesh = BuildSphere(rings, segments);
+  // The weights must change evenly across every triangle an edge crosses,
+  // so they ramp over more than a cell's width on either side of it.
+  const float ramp = 1.5f * std::max(kPi / static_cast<float>(rings), 2.0f * kPi / static_cast<float>(segments));
+  mesh.accents.reserve(mesh.VertexCount());
+  for (const Vec3& normal : mesh.normals) mesh.accents.push_back(AccentAt(paint, normal, ramp));
+  mesh.smoothAccentEdges = true;
   return mesh;
 }
 

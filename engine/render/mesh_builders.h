@@ -55,10 +55,10 @@ Mesh BuildCylinder(int segments = 32);
 // Radius 0.5 (diameter 1), smooth normals.
 Mesh BuildSphere(int rings = 16, int segments = 24);
 
-// How a sphere is painted through its material's accent colours: each cell
-// of its grid (one ring of latitude by one segment of longitude) takes one
-// weight, chosen by where the cell's centre lies: bands of latitude first,
-// spots over them. A material that leaves an accent unset shows the main
+// How a sphere is painted through its material's accent colours: bands of
+// latitude and round spots, each in one accent (a weight of 1 on one of the
+// three). Where shapes of two accents overlap the higher accent shows: a
+// spot in "_Accent3" lies over a band in "_Accent1". A material that leaves an accent unset shows the main
 // colour there, so one painted mesh serves plain and patterned looks alike.
 struct SpherePaint {
   struct Band {
@@ -75,8 +75,9 @@ struct SpherePaint {
   std::vector<Spot> spots;
 };
 
-// BuildSphere's shape with the paint's weights; every cell has vertices of
-// its own, so its colour stops sharply at the cell's edge.
+// BuildSphere's shape, as many triangles, with the paint's weights at its
+// vertices and smooth accent edges: each layer's outline is drawn where it
+// lies on the sphere, crossing the triangles, rather than along their edges.
 Mesh BuildPaintedSphere(const SpherePaint& paint, int rings = 32, int segments = 48);
 // 1 x 1 in the XY plane, facing -Z (towards a camera that looks along +Z).
 Mesh BuildQuad();

@@ -66,13 +66,15 @@ bool ReadPaintedSphere(const nlohmann::json& v, MeshRef& out, LoadContext& conte
     read(s, "radius", spot.radius);
     read(s, "accent", spot.accent);
   }
-  const auto unitWeights = [](const Vec3& w) {
-    return w.x >= 0.0f && w.y >= 0.0f && w.z >= 0.0f && w.x + w.y + w.z <= 1.0f + 1e-6f;
+  // Each layer is in one accent, wholly: [1, 0, 0], [0, 1, 0] or [0, 0, 1].
+  const auto oneAccent = [](const Vec3& w) {
+    const auto count = [&](float value) { return (w.x == value) + (w.y == value) + (w.z == value); };
+    return count(1.0f) == 1 && count(0.0f) == 2;
   };
   bool valid = rings >= 2 && segments >= 3;
-  for (const SpherePaint::Band& band : paint.bands) valid = valid && unitWeights(band.accent);
+  for (const SpherePaint::Band& band : paint.bands) valid = valid && oneAccent(band.accent);
   for (const SpherePaint::Spot& spot : paint.spots)
-    valid = valid && unitWeights(spot.accent) && glm::length(spot.direction) > 0.0f;
+    valid = valid && oneAccent(spot.accent) && glm::length(spot.direction) > 0.0f;
   if (!ok || !valid) {
     context.Report("painted sphere " + v.dump() + " is not a valid shape");
     return false;

@@ -1,7 +1,7 @@
 #include "game/panels/win_burst.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -11,23 +11,47 @@ using engine::Tweens;
 
 ENGINE_REGISTER_COMPONENT(WinBurst)
 
+namespace {
+
+// A spark grows in with OutBack, which passes its full size by about a tenth.
+constexpr float kGrowthOvershoot = 1.1f;
+
+}  // namespace
+
 void WinBurst::Play() {
   Stop();
   const size_t count = Owner().ChildCount();
+  auto* area = Owner().GetComponent<engine::ui::RectTransform>();
+  if (!area) return;
+  // The sparks' centres keep half the largest spark (grown to its overshoot)
+  // inside the burst's rectangle, so none is drawn past it on its way.
+  float largest = 0.0f;
+  for (size_t i = 0; i < count; ++i)
+    if (auto* rect = Owner().Child(i)->GetComponent<engine::ui::RectTransform>())
+      largest = std::max({largest, rect->Size().x, rect->Size().y});
+  const engine::Vec2 reach = glm::max(area->Size() * 0.5f - 0.5f * kGrowthOvershoot * largest, engine::Vec2(0.0f));
+  const size_t perSide = (count + 1) / 2;
   for (size_t i = 0; i < count; ++i) {
     engine::SceneObject& spark = *Owner().Child(i);
     auto* rect = spark.GetComponent<engine::ui::RectTransform>();
     auto* image = spark.GetComponent<engine::ui::Image>();
     if (!rect || !image) continue;
-    // Evenly round the circle, every other spark on a shorter reach, so the
-    // burst reads as two rings rather than one.
-    const float angle = std::numbers::pi_v<float> * (0.5f + 2.0f * static_cast<float>(i) / static_cast<float>(count));
-    const float reach = radius * (i % 2 == 0 ? 1.0f : 0.7f);
+    // Every other spark to the other side; on a side, every other one on
+    // the outer row (the large ones) and the rest on a shorter inner row,
+    // each row spread evenly over the fan, so the stars stand apart.
+    const size_t k = i / 2;
+    const bool inner = k % 2 == 1;
+    const size_t inRow = inner ? perSide / 2 : (perSide + 1) / 2;
+    const size_t j = k / 2;
+    const float share = inRow > 1 ? static_cast<float>(j) / static_cast<float>(inRow - 1) - 0.5f : 0.0f;
+    const float angle = glm::radians(fanDegrees) * share;
+    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+    const float length = inner ? 0.6f : 1.0f;
+    const engine::Vec2 to{side * std::cos(angle) * reach.x * length, std::sin(angle) * reach.y * length};
     spark.SetActive(true);
     rect->SetAnchoredPosition({0.0f, 0.0f});
     spark.GetTransform().SetLocalScale(engine::Vec3(0.2f));
     image->color.a = 1.0f;
-    const engine::Vec2 to{std::cos(angle) * reach, std::sin(angle) * reach};
     m_tweens.push_back(Tweens::AnchorPos(rect, to, seconds).SetEase(engine::Ease::OutCubic).SetRealTime(true).Id());
     m_tweens.push_back(
         Tweens::Scale(&spark, 1.0f, seconds * 0.4f).SetEase(engine::Ease::OutBack).SetRealTime(true).Id());

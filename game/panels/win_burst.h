@@ -1,8 +1,10 @@
 #pragma once
 // The burst of a win: every child (a spark picture) flies out from the
-// middle of the object along its own direction, grows in, fades and hides.
-// It runs on real time for `seconds` and then leaves nothing moving; the
-// sparks rest hidden in the template until Play.
+// middle of the object, grows in, fades and hides. The sparks fan out to
+// the left and to the right and stay, whole, inside the object's own
+// rectangle, so a panel keeps them off its texts by where it places and
+// sizes that rectangle. It runs on real time for `seconds` and then leaves
+// nothing moving; the sparks rest hidden in the template until Play.
 #include <vector>
 
 #include "engine/runtime/engine.h"
@@ -10,7 +12,8 @@
 
 class WinBurst : public engine::Component {
  public:
-  float radius = 320.0f;
+  // The angle each side's fan spans, centred on the horizontal.
+  float fanDegrees = 80.0f;
   float seconds = 0.7f;
 
   void Play();
@@ -18,7 +21,7 @@ class WinBurst : public engine::Component {
   bool IsPlaying() const;
 
   static void Describe(engine::TypeBuilder<WinBurst>& t) {
-    t.Field("radius", &WinBurst::radius).Field("seconds", &WinBurst::seconds);
+    t.Field("fanDegrees", &WinBurst::fanDegrees).Field("seconds", &WinBurst::seconds);
   }
 
  protected:

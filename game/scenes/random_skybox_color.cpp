@@ -21,12 +21,14 @@ engine::Color ColorFromHsv(float hue, float saturation, float value) {
   }
 }
 
+SkyTint SkyTintOfHue(float hue) { return {ColorFromHsv(hue, 0.13f, 1.0f), ColorFromHsv(hue, 0.34f, 1.0f)}; }
+
 void RandomSkyboxColor::OnStart() {
   if (!_skyboxMat) {
     engine::LogWarning("game", "RandomSkyboxColor on '" + Owner().Name() + "' has no sky material");
     return;
   }
-  const float hue = engine::Random::Range(0.0f, 1.0f);
-  _skyboxMat->SetColor("_Top", ColorFromHsv(hue, 0.13f, 1.0f));
-  _skyboxMat->SetColor("_Bottom", ColorFromHsv(hue, 0.34f, 1.0f));
+  const SkyTint tint = SkyTintOfHue(engine::Random::Range(0.0f, 1.0f));
+  _skyboxMat->SetColor("_Top", tint.top);
+  _skyboxMat->SetColor("_Bottom", tint.bottom);
 }

@@ -18,3 +18,11 @@ class RandomSkyboxColor : public engine::Component {
 
 // Standard HSV to RGB, all three in 0..1, alpha 1.
 engine::Color ColorFromHsv(float hue, float saturation, float value);
+
+// The sky's two stops for a hue in 0..1; the sky shades from one to the
+// other. Every colour the sky can show lies between them for some hue.
+struct SkyTint {
+  engine::Color top;
+  engine::Color bottom;
+};
+SkyTint SkyTintOfHue(float hue);

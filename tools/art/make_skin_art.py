@@ -41,23 +41,83 @@ def dot(a, b):
 LIGHT = normalise(LIGHT)
 
 
-def point(ring, seg, rings, segments):
-    polar = math.pi * ring / rings
-    a = math.radians(360.0 * seg / segments)
-    return (math.sin(polar) * math.cos(a), math.cos(polar), -math.sin(polar) * math.sin(a))
+# Points round each outline; at the card's 88-pixel radius a spot's edge
+# then runs in steps well under a pixel.
+OUTLINE_POINTS = 240
 
 
-def cell_accent(centre):
-    """Which accent (0 none, 1..3) the ball's paint gives a cell, as the mesh builder does."""
-    accent = 0
-    height = centre[1] * 0.5
-    for number, band in enumerate(BALL_PAINT["bands"]):
-        if band["low"] <= height < band["high"]:
-            accent = band["accent"].index(1) + 1
+def scaled(v, k):
+    return tuple(c * k for c in v)
+
+
+def added(a, b):
+    return tuple(x + y for x, y in zip(a, b))
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def circle(centre, angle):
+    """Points of the unit sphere `angle` radians from the direction `centre`."""
+    c = normalise(centre)
+    helper = (1.0, 0.0, 0.0) if abs(c[0]) < 0.9 else (0.0, 0.0, 1.0)
+    u = normalise(cross(c, helper))
+    w = cross(c, u)
+    points = []
+    for i in range(OUTLINE_POINTS):
+        t = 2.0 * math.pi * i / OUTLINE_POINTS
+        around = added(scaled(u, math.cos(t)), scaled(w, math.sin(t)))
+        points.append(added(scaled(c, math.cos(angle)), scaled(around, math.sin(angle))))
+    return points
+
+
+def to_screen(p):
+    return (CENTRE + RADIUS * p[0], CENTRE - RADIUS * dot(p, SCREEN_UP))
+
+
+def loop(centre, angle):
+    """The outline, as drawn on the card, of the part of the sphere within
+    `angle` of `centre` that faces the viewer: the circle's hidden points
+    are pushed out onto the ball's silhouette, so the loop runs along the
+    silhouette where the region goes round behind it. None when nothing of
+    the region faces the viewer; the whole silhouette when all of it does."""
+    points = circle(centre, angle)
+    if all(dot(p, TOWARDS_VIEWER) < 0.0 for p in points):
+        if dot(normalise(centre), TOWARDS_VIEWER) < math.cos(angle):
+            return None
+        points = circle(TOWARDS_VIEWER, math.pi / 2)
+    seen = []
+    for p in points:
+        behind = dot(p, TOWARDS_VIEWER)
+        seen.append(normalise(added(p, scaled(TOWARDS_VIEWER, -behind))) if behind < 0.0 else p)
+    return "M " + " L ".join("%.2f,%.2f" % to_screen(p) for p in seen) + " Z"
+
+
+def layer_outlines():
+    """Each layer of the ball's paint, lowest accent first as the renderer
+    shows them (a higher accent over a lower one), as (accent number 1..3,
+    SVG path):
+    the band between two latitudes is the loop of the lower one less the
+    loop of the upper one (drawn even-odd), a spot its own loop."""
+    up = (0.0, 1.0, 0.0)
+    layers = []
+    for band in BALL_PAINT["bands"]:
+        loops = []
+        if band["low"] > -0.5:
+            loops.append(loop(up, math.acos(max(-1.0, 2.0 * band["low"]))))
+        else:
+            loops.append(loop(TOWARDS_VIEWER, math.pi / 2))
+        if band["high"] < 0.5:
+            loops.append(loop(up, math.acos(min(1.0, 2.0 * band["high"]))))
+        loops = [part for part in loops if part]
+        if loops:
+            layers.append((band["accent"].index(1) + 1, " ".join(loops)))
     for spot in BALL_PAINT["spots"]:
-        if dot(centre, normalise(spot["direction"])) >= math.cos(math.radians(spot["radius"])):
-            accent = 3
-    return accent
+        outline = loop(spot["direction"], math.radians(spot["radius"]))
+        if outline:
+            layers.append((spot["accent"].index(1) + 1, outline))
+    return sorted(layers, key=lambda layer: layer[0])
 
 
 def rgb(hex_colour):
@@ -70,44 +130,18 @@ def alpha(hex_colour):
     return int(h[6:8], 16) / 255.0 if len(h) == 8 else 1.0
 
 
-def to_screen(p):
-    return (CENTRE + RADIUS * p[0], CENTRE - RADIUS * dot(p, SCREEN_UP))
-
-
-def accent_runs(accents):
-    """Polygons of the painted cells the camera sees, one per run of
-    neighbouring cells of one accent along a ring: (accent, points)."""
-    rings, segments = BALL_PAINT["rings"], BALL_PAINT["segments"]
-    runs = []
-    for ring in range(rings):
-        seg = 0
-        while seg < segments:
-            corners = [point(ring, seg, rings, segments), point(ring + 1, seg + 1, rings, segments)]
-            centre = normalise(tuple(a + b for a, b in zip(*corners)))
-            accent = cell_accent(centre)
-            if accent == 0 or not accents[accent - 1] or dot(centre, TOWARDS_VIEWER) <= 0.0:
-                seg += 1
-                continue
-            end = seg + 1
-            while end < segments:
-                nxt = normalise(tuple(a + b for a, b in zip(point(ring, end, rings, segments),
-                                                            point(ring + 1, end + 1, rings, segments))))
-                if cell_accent(nxt) != accent or dot(nxt, TOWARDS_VIEWER) <= 0.0:
-                    break
-                end += 1
-            top = [point(ring, s, rings, segments) for s in range(seg, end + 1)]
-            bottom = [point(ring + 1, s, rings, segments) for s in range(end, seg - 1, -1)]
-            runs.append((accent, " ".join("%.1f,%.1f" % to_screen(p) for p in top + bottom)))
-            seg = end
-    return runs
-
-
 def svg_of(skin):
     _, main, accents, gloss, outline = skin
     brightest = to_screen(LIGHT)
     highlight = to_screen(normalise(tuple(l + v for l, v in zip(LIGHT, TOWARDS_VIEWER))))
-    paint = [f'<polygon points="{points}" fill="{accents[accent - 1]}" stroke="{accents[accent - 1]}" '
-             'stroke-width="0.6"/>' for accent, points in accent_runs(accents)]
+    # A layer whose accent the skin leaves unset shows the main colour, over
+    # whatever layer lies under it; under the first painted layer it would
+    # paint the main colour on the main colour, and is left out.
+    paint = []
+    for accent, shape in layer_outlines():
+        colour = accents[accent - 1] or main
+        if paint or colour != main:
+            paint.append(f'<path d="{shape}" fill="{colour}" fill-rule="evenodd"/>')
     return "\n".join([
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">',
         "<defs>",

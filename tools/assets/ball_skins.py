@@ -50,8 +50,12 @@ def spot_direction(angle, height):
     return [round(across * math.cos(a), 4), round(height, 4), round(-across * math.sin(a), 4)]
 
 
+# The paint's outlines are drawn smooth across the mesh's cells, so the mesh
+# needs only the rings and segments that keep the silhouette round: 48
+# segments leave it within a tenth of a pixel of a circle on a ball 100
+# pixels across, in 2,976 triangles.
 BALL_PAINT = {
-    "shape": "PaintedSphere", "rings": 64, "segments": 96,
+    "shape": "PaintedSphere", "rings": 32, "segments": 48,
     "bands": [{"low": BELT[0], "high": BELT[1], "accent": [1, 0, 0]},
               {"low": CAP[0], "high": CAP[1] + 0.01, "accent": [0, 1, 0]}],
     "spots": [{"direction": spot_direction(angle, height), "radius": radius, "accent": [0, 0, 1]}

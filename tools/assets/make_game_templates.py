@@ -40,10 +40,10 @@ FRUITS = [
     ("Blueberry", "#5B6CFF", "#2B2F8F", "#C9D0FF", "#E4E8FF"),
     ("Grape", "#9D4EDD", "#5A189A", "#E2C8F7", "#F1E6FB"),
 ]
-# Danger pieces are glass: a translucent cool shell over a darker core with a
-# bright streak and a hard highlight; no fruit wears these hues.
-GLASS_SHELL = "#BFEFFFB3"
-GLASS_CORE = "#5C7C8A"
+# Danger pieces are glass: a dark smoked shell over a darker core with a bright
+# streak and a hard highlight; no fruit wears these hues, and every sky is pale.
+GLASS_SHELL = "#24404DD9"
+GLASS_CORE = "#0E1A21"
 GLASS_STREAK = "#FFFFFFF2"
 # Ball skins, indexed by the shop's skin numbers, are in ball_skins.py.
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/input/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_field.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/png_writer.h"
@@ -149,6 +152,62 @@ TEST_F(RenderGl, SplatBlendsOverTheBallAndIsRound) {
   const int cornerY = kFrameHeight / 2 - static_cast<int>(0.95f / 8.0f * kFrameHeight);
   const Color corner = PixelAt(frame, cornerX, cornerY);
   EXPECT_NEAR(corner.r, corner.g, 0.05f) << "no tint outside the disc";
+}
+
+// A spot painted on a sphere of the ball's resolution, facing the camera and
+// drawn large, over a band that covers the whole sphere: the spot shows over
+// the band, and its outline is a circle, not the steps of the cells it
+// crosses. Along 72 rays from its centre the edge (where the brightness is
+// half way between spot and band, read between pixels) lies at one distance
+// to within a pixel; cells 7.5 degrees wide step it by several.
+TEST_F(RenderGl, APaintedSpotIsARoundSmoothDiscOverTheBandUnderIt) {
+  engine::SpherePaint paint;
+  paint.bands = {{-0.5f, 0.5f, Vec3(1, 0, 0)}};
+  paint.spots = {{Vec3(0, 0, -1), 30.0f, Vec3(0, 0, 1)}};  // towards the camera
+  engine::SceneObject* ball = engine::CreateObject("Painted");
+  ball->GetTransform().SetLocalScale(Vec3(4.0f));  // radius 2: 80 pixels
+  auto* r = ball->AddComponent<engine::MeshRenderer>();
+  r->mesh = std::make_shared<const engine::Mesh>(engine::BuildPaintedSphere(paint, 32, 48));
+  auto material = std::make_shared<engine::Material>(engine::ShaderKind::Unlit, Color{1, 0, 0, 1});
+  material->SetColor("_Accent1", {1, 1, 1, 1});
+  material->SetColor("_Accent3", {0.1f, 0.1f, 0.2f, 1});
+  r->SetSharedMaterial(material);
+  Frames(1);
+  s_renderer->Render(*camera);
+  const engine::Picture frame = s_renderer->ReadPixels();
+  EXPECT_TRUE(engine::WritePng(frame, ScreenshotPath("render_painted_spot.png")));
+  ExpectNear(PixelAt(frame, kFrameWidth / 2, kFrameHeight / 2), {0.1f, 0.1f, 0.2f, 1}, 0.02f, "the spot");
+  ExpectNear(PixelAt(frame, kFrameWidth / 2 + 60, kFrameHeight / 2), {1, 1, 1, 1}, 0.02f, "the band, not the main red");
+
+  // Brightness between pixel centres, blended from the four around.
+  const auto brightness = [&](float x, float y) {
+    const auto at = [&](int px, int py) {
+      const Color c = PixelAt(frame, px, py);
+      return c.r + c.g + c.b;
+    };
+    const float fx = x - 0.5f, fy = y - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    const float top = at(x0, y0) * (1 - tx) + at(x0 + 1, y0) * tx;
+    const float bottom = at(x0, y0 + 1) * (1 - tx) + at(x0 + 1, y0 + 1) * tx;
+    return top * (1 - ty) + bottom * ty;
+  };
+  const float cx = kFrameWidth / 2.0f, cy = kFrameHeight / 2.0f;
+  const float inside = brightness(cx, cy), outside = 3.0f, half = (inside + outside) / 2.0f;
+  float nearest = 1e9f, farthest = 0.0f;
+  for (int ray = 0; ray < 72; ++ray) {
+    const float a = glm::radians(5.0f * static_cast<float>(ray));
+    // Step out a twentieth of a pixel at a time to where the ray passes half brightness.
+    float edge = 0.0f;
+    for (float d = 30.0f; d < 50.0f && edge == 0.0f; d += 0.05f)
+      if (brightness(cx + d * std::cos(a), cy + d * std::sin(a)) >= half) edge = d;
+    ASSERT_GT(edge, 0.0f) << "ray " << ray << " leaves the spot";
+    nearest = std::min(nearest, edge);
+    farthest = std::max(farthest, edge);
+  }
+  // 2 sin 30 degrees = 1 unit: 40 pixels.
+  EXPECT_NEAR((nearest + farthest) / 2.0f, 40.0f, 1.5f);
+  EXPECT_LE(farthest - nearest, 1.0f) << "the outline steps";
 }
 
 TEST_F(RenderGl, InterfaceDrawsOnTopWithChineseAndLatinText) {

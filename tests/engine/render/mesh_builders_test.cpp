@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -66,10 +67,10 @@ TEST(RenderMeshBuilders, ShapesHaveExpectedSizeAndAreWellFormed) {
        2 * 12 * 7,
        {-0.5f, -0.5f, -0.5f},
        {0.5f, 0.5f, 0.5f}},
-      // Four vertices of its own per cell, so each cell's paint stops at its edge.
+      // The sphere's own vertices: the paint's outlines cross its cells.
       {"painted sphere",
        [] { return engine::BuildPaintedSphere({}, 8, 12); },
-       4 * 8 * 12,
+       9 * 13,
        2 * 12 * 7,
        {-0.5f, -0.5f, -0.5f},
        {0.5f, 0.5f, 0.5f}},
@@ -176,35 +177,64 @@ TEST(RenderMeshBuilders, PaintedSectorWeighsItsBandsWallsDotsAndCore) {
   EXPECT_NEAR(b.max.x, a.max.x, 1e-5f);
 }
 
-// The layers of a painted sphere, each cell judged by its own centre: a
-// spot lies over the band it crosses, and what neither covers keeps the main
-// colour.
-TEST(RenderMeshBuilders, PaintedSphereLaysSpotsOverBands) {
+// The layers of a painted sphere: at every vertex well away from an edge
+// each accent's weight says whether the vertex lies in a layer of that
+// accent (the spot on the belt keeps both: the renderer shows the higher
+// accent); and each layer's weight passes one half where its outline lies,
+// so the outline drawn across a triangle (where the weight blended along
+// an edge crosses one half) sits on the true circle, not on a cell's edge.
+TEST(RenderMeshBuilders, PaintedSphereWeighsEachLayerWithOutlinesWhereTheyLie) {
   engine::SpherePaint paint;
-  const Vec3 belt(1, 0, 0), cap(0, 1, 0), spot(0, 0, 1);
-  paint.bands = {{-0.1f, 0.1f, belt}, {0.3f, 0.6f, cap}};
-  paint.spots = {{Vec3(0, 0, -2), 20.0f, spot}};  // angle 90, on the belt
-  const int rings = 24, segments = 48;
-  const Mesh mesh = engine::BuildPaintedSphere(paint, rings, segments);
+  paint.bands = {{-0.1f, 0.1f, Vec3(1, 0, 0)}, {0.3f, 0.6f, Vec3(0, 1, 0)}};
+  // Angle 90, over the belt and reaching within 5 degrees of the cap: inside
+  // the cap's ramp, which must not move the cap's edge.
+  const Vec3 spotCentre = glm::normalize(Vec3(0, 0.2f, -0.98f));
+  paint.spots = {{spotCentre, 20.0f, Vec3(0, 0, 1)}};
+  const Mesh mesh = engine::BuildPaintedSphere(paint, 36, 72);
   ASSERT_EQ(mesh.accents.size(), mesh.positions.size());
-  int spotCells = 0;
-  for (int ring = 0; ring < rings; ++ring) {
-    for (int seg = 0; seg < segments; ++seg) {
-      const size_t first = 4 * static_cast<size_t>(ring * segments + seg);
-      for (size_t v = first + 1; v < first + 4; ++v) ASSERT_EQ(mesh.accents[v], mesh.accents[first]) << "one weight";
-      const Vec3 centre = glm::normalize(mesh.positions[first] + mesh.positions[first + 1] + mesh.positions[first + 2] +
-                                         mesh.positions[first + 3]);
-      const float height = 0.5f * std::cos(engine::kPi * (static_cast<float>(ring) + 0.5f) / rings);
-      Vec3 expected(0.0f);
-      if (height >= -0.1f && height < 0.1f) expected = belt;
-      if (height >= 0.3f) expected = cap;
-      if (glm::degrees(std::acos(glm::dot(centre, Vec3(0, 0, -1)))) < 19.0f) expected = spot;
-      if (glm::degrees(std::acos(glm::dot(centre, Vec3(0, 0, -1)))) > 21.0f || expected == spot)
-        EXPECT_EQ(mesh.accents[first], expected) << "ring " << ring << " segment " << seg;
-      spotCells += mesh.accents[first] == spot;
-    }
+  EXPECT_TRUE(mesh.smoothAccentEdges);
+  // The weights ramp over one and a half of the widest cell (5 degrees) each side of an edge.
+  const float ramp = 7.5f;
+  const auto fromSpot = [&](const Vec3& n) {
+    return glm::degrees(std::acos(std::clamp(glm::dot(n, spotCentre), -1.0f, 1.0f)));
+  };
+  const auto polar = [](const Vec3& n) { return glm::degrees(std::acos(std::clamp(n.y, -1.0f, 1.0f))); };
+  const float beltTop = glm::degrees(std::acos(0.2f)), beltBottom = glm::degrees(std::acos(-0.2f));
+  const float capEdge = glm::degrees(std::acos(0.6f));
+  int spotVertices = 0;
+  for (size_t v = 0; v < mesh.VertexCount(); ++v) {
+    const Vec3 n = mesh.normals[v];
+    const float p = polar(n), s = fromSpot(n);
+    const bool nearAnEdge = std::abs(s - 20.0f) < ramp || std::abs(p - beltTop) < ramp ||
+                            std::abs(p - beltBottom) < ramp || std::abs(p - capEdge) < ramp;
+    if (nearAnEdge) continue;
+    const Vec3 expected(p > beltTop && p < beltBottom ? 1.0f : 0.0f, p < capEdge ? 1.0f : 0.0f,
+                        s < 20.0f ? 1.0f : 0.0f);
+    EXPECT_EQ(mesh.accents[v], expected) << "vertex " << v << " at polar " << p;
+    spotVertices += s < 20.0f;
   }
-  EXPECT_GT(spotCells, 8);
+  EXPECT_GT(spotVertices, 0);
+  // Where an accent's weight crosses one half along a triangle's edge, the
+  // distance from its layer's outline.
+  int crossings = 0;
+  const auto expectOutlines = [&](int accent, auto&& offOutline, const char* what) {
+    for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+      for (int e = 0; e < 3; ++e) {
+        const uint32_t a = mesh.indices[t + e], b = mesh.indices[t + (e + 1) % 3];
+        const float wa = mesh.accents[a][accent], wb = mesh.accents[b][accent];
+        if ((wa - 0.5f) * (wb - 0.5f) >= 0.0f) continue;
+        const float along = (0.5f - wa) / (wb - wa);
+        const Vec3 crossing = glm::normalize(glm::mix(mesh.normals[a], mesh.normals[b], along));
+        EXPECT_LT(offOutline(crossing), 0.5f) << what << " between vertices " << a << " and " << b;
+        ++crossings;
+      }
+    }
+  };
+  expectOutlines(
+      2, [&](const Vec3& n) { return std::abs(fromSpot(n) - 20.0f); }, "the spot's outline");
+  expectOutlines(
+      1, [&](const Vec3& n) { return std::abs(polar(n) - capEdge); }, "the cap's edge");
+  EXPECT_GT(crossings, 80) << "the outlines cross the cells all round";
 }
 
 TEST(RenderMeshBuilders, SectorTurnedAboutYMatchesALaterStartAngle) {

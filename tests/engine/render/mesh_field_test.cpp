@@ -35,14 +35,14 @@ TEST_F(RenderMeshField, APaintedSphereReadsItsLayers) {
                                      {"bands", {{{"low", -0.5}, {"high", 0.5}, {"accent", {1, 0, 0}}}}},
                                      {"spots", {{{"direction", {0, 1, 0}}, {"radius", 30}, {"accent", {0, 0, 1}}}}}});
   ASSERT_TRUE(ball && ball->mesh);
-  EXPECT_EQ(ball->mesh->VertexCount(), 4u * 8u * 12u);
+  EXPECT_EQ(ball->mesh->VertexCount(), 9u * 13u);
   int belt = 0, top = 0;
   for (const engine::Vec3& w : ball->mesh->accents) {
-    belt += w == engine::Vec3(1, 0, 0);
-    top += w == engine::Vec3(0, 0, 1);
+    belt += w.x == 1.0f;
+    top += w.z > 0.5f;
   }
-  EXPECT_GT(top, 0) << "the spot lies over the band that covers the whole sphere";
-  EXPECT_EQ(belt + top, static_cast<int>(ball->mesh->VertexCount())) << "the band covers the whole sphere";
+  EXPECT_EQ(belt, static_cast<int>(ball->mesh->VertexCount())) << "the band covers the whole sphere";
+  EXPECT_GT(top, 0) << "the spot lies over it";
 }
 
 TEST_F(RenderMeshField, UnknownOrImpossibleShapesAreReported) {
@@ -50,7 +50,9 @@ TEST_F(RenderMeshField, UnknownOrImpossibleShapesAreReported) {
       "Teapot",
       {{"shape", "AnnularSector"}, {"innerRadius", 3}, {"outerRadius", 2}},  // inside out
       {{"shape", "AnnularSector"}, {"sweep", 0}},
-      {{"shape", "PaintedSphere"}, {"bands", {{{"accent", {1, 1, 0}}}}}},  // weights past 1
+      {{"shape", "PaintedSphere"}, {"bands", {{{"accent", {1, 1, 0}}}}}},     // two accents
+      {{"shape", "PaintedSphere"}, {"spots", {{{"accent", {0, 0.5, 0}}}}}},   // half an accent
+      {{"shape", "PaintedSphere"}, {"spots", {{{"direction", {0, 1, 0}}}}}},  // no accent
       {{"shape", "PaintedSphere"}, {"rings", 1}},
       {{"shape", "PaintedSphere"}, {"bands", 3}},
       {{"shape", "PaintedSphere"}, {"spots", {{{"direction", {0, 0, 0}}}}}},

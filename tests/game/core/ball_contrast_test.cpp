@@ -10,7 +10,7 @@
 #include "engine/runtime/resources.h"
 #include "game/core/game_data.h"
 #include "game/scenes/game_scene.h"
-#include "tests/support/colour_metrics.h"
+#include "tests/support/colour_measures.h"
 #include "tests/support/level_fixture.h"
 
 namespace {
@@ -65,8 +65,8 @@ TEST_F(BallContrastTest, EverySkinsEdgeStandsOutFromEveryFruit) {
       SCOPED_TRACE(testing::Message() << "skin " << i << " on the fruit of flesh " << fruit->color.r << ","
                                       << fruit->color.g << "," << fruit->color.b);
       for (const Color& edge : EdgeColours(*skin)) {
-        EXPECT_GE(testsupport::LuminanceContrast(edge, fruit->color), 3.0f);
-        EXPECT_GE(testsupport::Difference(edge, fruit->color), 40.0f);
+        EXPECT_GE(testsupport::ContrastRatio(edge, fruit->color), 3.0f);
+        EXPECT_GE(testsupport::ColourDifference(edge, fruit->color), 40.0f);
       }
     }
   }

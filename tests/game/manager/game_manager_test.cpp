@@ -67,6 +67,7 @@ TEST_F(GameManagerTest, ContinueGameplayTakesTheRunUpAgainWithTheTotalItHad) {
   LoadLevel(1);
   Rings().back()->DestroyPiece(nullptr);
   TheBall()->Death();
+  RunFor(Manager()->_deathMomentSeconds + 0.1f);  // the lost panel opens once the death's moment is over
   EXPECT_EQ(ScoreHandler::_score, 0) << "the game over starts the score again";
   Rings().back()->DestroyPiece(nullptr);
   EXPECT_EQ(ScoreHandler::_score, 0) << "a ring breaking after the death counts nowhere";
