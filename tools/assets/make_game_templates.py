@@ -47,25 +47,33 @@ GLASS_CORE = "#0E1A21"
 GLASS_STREAK = "#FFFFFFF2"
 # Ball skins, indexed by the shop's skin numbers, are in ball_skins.py.
 
-# The three ring lists are tuned with the playtest (tools/playtest.sh): each
-# simulated player's win rate falls gently from tier to tier, levels 1-5 can
-# be lost but seldom are, and levels 41 and above are the hardest. Glass
-# kills mostly where the ball drops onto it from the ring above, with about
-# a third of a second to turn it away, so what a row costs is about how much
-# glass it has; and as the tiers from level 21 have 39 and 49 rows against
-# 29, a hard row may cost hardly more than a medium one, or those tiers are
-# a cliff. So: two of the eight easy rings have one piece of glass, far from
-# their gaps; all medium rings but one have one piece, some beside a gap;
-# the hard rings have single 30-degree gaps, most with a piece of glass a
-# slot or two away, where an overshooting turn lands. No gap is narrower than a
-# slot: the ball (16 degrees wide seen from the axis) fits with room for a
+# The three ring lists are tuned with the playtest (tools/playtest.sh): for
+# every preset and each of its variants the win rate falls gently from tier
+# to tier and levels 1-5 are won by nearly every player. What sets the curve
+# is glass the ball drops onto. A player who does not look at the ring below
+# before it picks a gap sees that glass only as the ball drops through the
+# gap, about a third of a second before it lands: too late for any reaction,
+# so it dies on about one drop in eight onto a ring with one 30-degree piece
+# of glass, whatever its skill, while a player who looks ahead turns it away
+# in time. So glass is rare, and each row's share of it rises slowly: one
+# easy ring in sixteen has a piece (0.06 per row at levels 1-5), the pools
+# from level 6 about 0.09 per row and from level 21 about 0.10 (those tiers
+# have 39 and 49 rows against 24 and 29, so their rows may cost hardly more,
+# or they are a cliff). Glass stands across the ring from its gaps: a player
+# who turns as the ball lands sweeps what lies between the ball and the gap
+# under it, and one whose turn ends short of a gap lands beside it. The
+# harder lists are harder by their gaps: one slot wide, so the ball lands
+# on nearly every ring and every ring wants a turn. No gap is narrower than
+# a slot: the ball (16 degrees wide seen from the axis) fits with room for a
 # player's aim, and the autoplayer's 12.5 degrees from every edge.
 START = "SSSSSSSSS..S"
 FINISH = "SSSSSSSSSSSS"
-EASY = ["SSSSSSSSSS..", "SSSSS.SSSSS.", "SSSDSSSS...S", "SSS..SSSSSSS", "SS..SSSS..SS", "SSSSSS.SSS..",
-        "SDSSSSS..SSS", "S..SSSSSSSSS"]
-MEDIUM = ["SSSSDSSSSS..", "SSDSSSS.SSSS", "SSSSSS..DSSS", "SDSSSSSSS..S", "SSS.SSSDSSS.", "SSSSSS.SSSSS"]
-HARD = ["SSSSSSSSDS.S", "SSSSS.SSDSSS", "SDSSSSSS..SS", "SDSSSSSSSS.S", "SSSSSSS.SSSS", "SSSS.SSSSSSS"]
+EASY = ["SSSSSSSSSS..", "SSSSS.SSSSS.", "SSS..SSSSSSS", "SS..SSSS..SS", "SSSSSS.SSS..", "S..SSSSSSSSS",
+        "SSSSSSSS....", "SSSSSSSSSSS.", "SS.SS.SS.SS.", "SSSS...SSSSS", "SSSSSSS.SSS.", "SSS.SSSSSS..",
+        "SSSSSSSSS...", "S.SSSSS.SSSS", "SSSSS..SSSSS", "SSSDSSSS...S"]
+MEDIUM = ["SSSSDSSSSS..", "SSSSSSSSSSS.", "SSSSS.SSSSSS", "SS.SSSSS.SSS", "SSSSSSS.SSS.", "SSS.SSSSSSSS"]
+HARD = ["SSSSDSSSSS.S", "SSSSSSSSSSS.", "SSSSS.SSSSSS", "SSSSSSS.SSSS", "SSSSSSSSS.SS", "SSSS.SSSSSSS",
+        ".SSSSSSSSSSS", "SS.SSSSSSSSS"]
 
 SLOT_SWEEP = 30.0
 MAX_SLOTS_PER_PIECE = 3  # wider, and the convex hull's inner chord would reach past the pillar

@@ -1,8 +1,9 @@
-// The playtest: simulated players (skilled, average, casual) play many
-// seeded towers of every tier, each run in a process of its own on the
-// cores this process may use; prints per tier and player the win rate, the
-// median run time, the deaths by cause and the ball's rests, and writes the
-// table and a plot of win rate against level.
+// The playtest: simulated players (skilled, average, casual, and variants of
+// each) play many seeded towers of every tier, each run in a process of its
+// own on the cores this process may use; prints per tier and player the win
+// rate, the median run time, the deaths by cause and the ball's rests, and
+// the glass per row of each tier's towers, and writes the table and a plot
+// of win rate against level.
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/runtime/engine.h"
+#include "tools/playtest/players.h"
 #include "tools/playtest/playtest_run.h"
 #include "tools/playtest/report.h"
 #include "tools/playtest/run_pool.h"
@@ -22,14 +24,20 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: spindrop_playtest [--towers N] [--jobs N] [--out FOLDER]\n"
-    "  --towers N   towers per tier and player (default 30)\n"
-    "  --jobs N     runs at once (default: the cores this process may use)\n"
-    "  --out F      also write F/playtest.txt (the table) and F/win_rate.png (the plot)\n";
+    "usage: spindrop_playtest [--towers N] [--jobs N] [--players LIST] [--seed-offset N] [--out FOLDER]\n"
+    "  --towers N       towers per tier and player (default 30)\n"
+    "  --jobs N         runs at once (default: the cores this process may use)\n"
+    "  --players LIST   comma-separated: all (default: every preset and variant), a name\n"
+    "                   (skilled, casual-noahead, average-nowait, skilled-blind, hasty, ...)\n"
+    "                   or a preset with its variants (casual*)\n"
+    "  --seed-offset N  towers from run seed N + 1 on rather than 1 (default 0): other towers\n"
+    "  --out F          also write F/playtest.txt (the table) and F/win_rate.png (the plot)\n";
 
 struct Options {
   int towers = 30;
   int jobs = 0;
+  unsigned seedOffset = 0;
+  std::vector<playtest::Player> players = playtest::StandardPlayers();
   std::string out;
 };
 
@@ -49,6 +57,16 @@ std::optional<Options> Parse(int argc, char** argv) {
       const auto n = Count(argv[++i]);
       if (!n) return std::nullopt;
       (argument == "--towers" ? options.towers : options.jobs) = *n;
+    } else if (argument == "--seed-offset" && hasValue) {
+      const std::string_view text = argv[++i];
+      if (text == "0") continue;
+      const auto n = Count(text);
+      if (!n) return std::nullopt;
+      options.seedOffset = static_cast<unsigned>(*n);
+    } else if (argument == "--players" && hasValue) {
+      auto players = playtest::SelectPlayers(argv[++i]);
+      if (!players) return std::nullopt;
+      options.players = std::move(*players);
     } else if (argument == "--out" && hasValue) {
       options.out = argv[++i];
     } else {
@@ -57,11 +75,6 @@ std::optional<Options> Parse(int argc, char** argv) {
   }
   return options;
 }
-
-struct Player {
-  playtest::PlayerTraits traits;
-  unsigned colour;
-};
 
 }  // namespace
 
@@ -72,9 +85,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::LogSetStderr(false);  // the runs' log lines would bury the table
-  const std::vector<Player> players = {{playtest::PlayerTraits::Skilled(), 0x1F6FB4},
-                                       {playtest::PlayerTraits::Average(), 0xE8830C},
-                                       {playtest::PlayerTraits::Casual(), 0x2E9E4F}};
+  const std::vector<playtest::Player>& players = options->players;
   const std::vector<playtest::Tier>& tiers = playtest::Tiers();
   const int perPlayer = static_cast<int>(tiers.size()) * options->towers;
   const int jobs = options->jobs ? options->jobs : playtest::UsableCores();
@@ -82,9 +93,9 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   const std::vector<playtest::RunResult> results =
       playtest::RunInProcesses(static_cast<int>(players.size()) * perPlayer, jobs, [&](int i) {
-        const Player& player = players[static_cast<size_t>(i / perPlayer)];
+        const playtest::Player& player = players[static_cast<size_t>(i / perPlayer)];
         const playtest::Tier& tier = tiers[static_cast<size_t>(i % perPlayer / options->towers)];
-        const playtest::TowerPick pick = playtest::PickTower(tier, i % options->towers);
+        const playtest::TowerPick pick = playtest::PickTower(tier, i % options->towers, options->seedOffset);
         return playtest::PlayTower(pick.level, pick.seed, player.traits);
       });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -92,7 +103,7 @@ int main(int argc, char** argv) {
   std::vector<playtest::TierRow> rows;
   std::vector<playtest::PlotSeries> series;
   for (size_t p = 0; p < players.size(); ++p) {
-    series.push_back({players[p].traits.name, players[p].colour, {}});
+    series.push_back({players[p].traits.name, players[p].colour, {}, players[p].stroke});
     for (size_t t = 0; t < tiers.size(); ++t) {
       const auto first = results.begin() + static_cast<std::ptrdiff_t>(p * static_cast<size_t>(perPlayer) +
                                                                        t * static_cast<size_t>(options->towers));
@@ -101,10 +112,11 @@ int main(int argc, char** argv) {
       series.back().winRates.emplace_back(tiers[t], figures.WinRate());
     }
   }
-  char heading[160];
-  std::snprintf(heading, sizeof heading, "playtest: %d towers per tier and player, %zu runs in %d processes, %.1f s\n",
-                options->towers, results.size(), jobs, seconds);
-  const std::string table = playtest::FormatTable(rows);
+  char heading[200];
+  std::snprintf(heading, sizeof heading,
+                "playtest: %d towers per tier and player, run seeds from %u, %zu runs in %d processes, %.1f s\n",
+                options->towers, options->seedOffset + 1, results.size(), jobs, seconds);
+  const std::string table = playtest::FormatTable(rows) + playtest::FormatGlassPerRow(rows);
   std::printf("%s%s", heading, table.c_str());
 
   bool crashed = false;

@@ -62,6 +62,11 @@ PlayerTraits PlayerTraits::Perfect() {
   return {"perfect", 0.0f, 0.0f, std::numeric_limits<float>::infinity(), 1, true, true};
 }
 PlayerTraits PlayerTraits::Still() { return {"still", 0.0f, 0.0f, 0.0f, 0, false, false}; }
+PlayerTraits PlayerTraits::Hasty() {
+  PlayerTraits hasty{"hasty", 0.50f, 8.0f, 500.0f, 0, false, false};
+  hasty.turnsToNearestGap = true;
+  return hasty;
+}
 
 PlayerModel::PlayerModel(PlayerTraits traits, uint64_t seed) : m_traits(std::move(traits)), m_random(seed) {}
 
@@ -91,6 +96,8 @@ std::optional<PlayerModel::Plan> PlayerModel::Choose(const ScreenView& view, boo
   const Plan stay{0.0f, Cost(view, 0.0f), false};
   Plan best = stay;
   best.urgent = stay.cost >= kDangerCost;
+  const bool gapUnderBall = kind[0] == 0;
+  float nearestGap = std::numeric_limits<float>::infinity();
   int start = 0;
   while (start < 360 && kind[static_cast<size_t>(start)] == kind[static_cast<size_t>((start + 359) % 360)]) ++start;
   if (start == 360) return std::nullopt;  // one kind all round: no turn changes anything
@@ -102,13 +109,18 @@ std::optional<PlayerModel::Plan> PlayerModel::Choose(const ScreenView& view, boo
     i += length;
     if (kind[static_cast<size_t>(first)] == 2) continue;
     const float middle = Wrap180(static_cast<float>(first) + static_cast<float>(length - 1) * 0.5f);
+    if (kind[static_cast<size_t>(first)] == 0 && std::fabs(middle) < std::fabs(nearestGap)) nearestGap = middle;
     const float cost = Cost(view, middle);
     if (cost < best.cost) {
       best.turn = middle;
       best.cost = cost;
     }
   }
-  if (stay.cost - best.cost >= kWorthTurning) return best;
+  if (m_traits.turnsToNearestGap && !gapUnderBall && std::isfinite(nearestGap)) {
+    best.turn = nearestGap;
+    return best;
+  }
+  if (!m_traits.turnsToNearestGap && stay.cost - best.cost >= kWorthTurning) return best;
   // A ball that lies still where it should fall is caught on an edge: a
   // player nudges the tower towards the middle of the gap, or either way.
   if (!stuck) return std::nullopt;
@@ -149,6 +161,10 @@ void PlayerModel::Think(const ScreenView& view, double now, float frameSeconds) 
     m_lastTurnRingY = ringY;
   }
   if (m_lastTurnRingY != ringY) m_lastTurnEndedOnDanger = false;
+  if (now < m_blindUntil) {
+    m_needSeenAt.reset();
+    return;
+  }
   const std::optional<Plan> plan = Choose(view, m_ballStillSeconds >= kLyingStillSeconds);
   // The ring it must turn for: this one, or, for a player who looks ahead,
   // the one after when the ball will drop onto glass there. Its reaction
@@ -213,6 +229,7 @@ void PlayerModel::ContinueDrag(double now, float frameSeconds) {
       m_lastTurnAwayFromGlass = drag.awayFromGlass;
       m_drag.reset();
       m_lastTurnEnded = now;
+      if (m_traits.blindAfterDrag) m_blindUntil = now + m_traits.reactionSeconds - 1e-6;
       m_judgeLastTurn = true;
       m_needSeenAt.reset();  // what the turn left is a new sight
       return;

@@ -3,8 +3,9 @@
 // where the tower should turn, and turns it with one finger through the
 // input layer, as a person with a reaction time, an aim error and a drag
 // speed would. It knows what a player learns in a few levels: the ball falls
-// through a gap it fits in, bounces on safe pieces, dies on glass; and it
-// looks at the ring under the next one before it chooses a gap.
+// through a gap it fits in, bounces on safe pieces, dies on glass; and, as
+// its traits say, it looks at the ring under the next one before it chooses
+// a gap, waits for the bounce, or looks away for a moment after a drag.
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -34,6 +35,12 @@ struct PlayerTraits {
   // Never starts a turn while the ball is level with a ring (a turn then can
   // sweep a piece into the ball's side). Players do not know this.
   bool waitsClearOfRings = false;
+  // Sees nothing new for its reaction time after each drag ends (its eyes
+  // were on its finger): it cannot correct a turn at once.
+  bool blindAfterDrag = false;
+  // Turns to the middle of the nearest gap whenever no gap is under the
+  // ball, weighing nothing else (how long the turn is, what it lands on).
+  bool turnsToNearestGap = false;
 
   static PlayerTraits Skilled();
   static PlayerTraits Average();
@@ -43,6 +50,10 @@ struct PlayerTraits {
   static PlayerTraits Perfect();
   // Taps the hint card away and never touches the tower again.
   static PlayerTraits Still();
+  // Slow to react, and then turns to the nearest gap at once, looking
+  // neither ahead nor at the bounce: a player unlike the presets, for a
+  // second view of a curve tuned with them.
+  static PlayerTraits Hasty();
 };
 
 // Why a run ended in a death, as the player's own record tells it.
@@ -99,6 +110,7 @@ class PlayerModel {
   std::optional<float> m_lastBallY;  // where it saw the ball a frame ago
   double m_ballStillSeconds = 0.0;
   double m_lastTurnEnded = -1.0;
+  double m_blindUntil = -1.0;  // sees nothing new before then
   bool m_lastTurnAwayFromGlass = false;
   bool m_judgeLastTurn = false;        // look at what the last turn left under the ball
   std::optional<double> m_needSeenAt;  // since when it has seen that it must turn

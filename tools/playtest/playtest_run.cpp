@@ -7,6 +7,8 @@
 #include "game/core/ball.h"
 #include "game/core/finish_set.h"
 #include "game/core/ground_set.h"
+#include "game/core/obstacle.h"
+#include "game/core/rotator.h"
 #include "game/core/tower_seed.h"
 #include "game/progress/brawn_manager.h"
 
@@ -49,6 +51,19 @@ class RestWatch {
   double m_still = 0.0;
   bool m_counted = false;
 };
+
+double GlassPerRow(engine::Runtime& runtime) {
+  const auto* tower = runtime.FindObjectOfType<Velt::Core::Rotator>();
+  if (!tower) return 0.0;
+  int rows = 0, glass = 0;
+  for (engine::SceneObject* child : tower->Owner().Children()) {
+    if (!child->GetComponent<Velt::Core::GroundSet>()) continue;
+    ++rows;
+    for (engine::SceneObject* piece : child->Children())
+      glass += piece->GetComponent<Velt::Core::Obstacle>() != nullptr;
+  }
+  return rows > 1 ? static_cast<double>(glass) / (rows - 1) : 0.0;  // the start set is a ring without glass
+}
 
 }  // namespace
 
@@ -93,7 +108,9 @@ RunResult PlayTower(int level, uint64_t seed, const PlayerTraits& traits, double
     // The tower builds its rows on its first frame.
     for (int frame = 0; frame < 2; ++frame) runtime.Step(kFrameSeconds);
     PlayerModel model(traits, Velt::Core::TowerSeed::ForLevel(seed, level) ^ NameHash(traits.name));
+    const double glassPerRow = GlassPerRow(runtime);
     result = PlayLoadedLevel(runtime, model, maxSeconds);
+    result.glassPerRow = glassPerRow;
   }
   Velt::Core::TowerSeed::Set(std::nullopt);
   engine::Input::Reset();

@@ -26,6 +26,9 @@ struct RunResult {
   // kRestSeconds without the run ending, and their time together.
   int rests = 0;
   double restSeconds = 0.0;
+  // Glass pieces in the tower's rows (the start and finish sets aside) per
+  // row: what the ring lists put in this tower.
+  double glassPerRow = 0.0;
 };
 
 inline constexpr double kRestSeconds = 0.5;

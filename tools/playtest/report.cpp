@@ -33,11 +33,15 @@ TierFigures Summarise(const std::vector<RunResult>& runs) {
       case Outcome::Unfinished: ++f.unfinished; break;
       case Outcome::Crashed: ++f.crashed; break;
     }
-    if (run.outcome != Outcome::Crashed) all.push_back(run.seconds);
+    if (run.outcome != Outcome::Crashed) {
+      all.push_back(run.seconds);
+      f.glassPerRow += run.glassPerRow;
+    }
     f.rests += run.rests;
     f.runsWithRests += run.rests > 0;
     f.longestRunRestSeconds = std::max(f.longestRunRestSeconds, run.restSeconds);
   }
+  if (!all.empty()) f.glassPerRow /= static_cast<double>(all.size());
   f.medianSeconds = Median(all);
   f.medianWinSeconds = Median(won);
   return f;
@@ -45,18 +49,30 @@ TierFigures Summarise(const std::vector<RunResult>& runs) {
 
 std::string FormatTable(const std::vector<TierRow>& rows) {
   std::string out =
-      "player   levels  towers   win%  median s  median win s  late  misaim  turning  unfinished  crashed  rests "
+      "player           levels  towers   win%  median s  median win s  late  misaim  turning  unfinished  crashed  "
+      "rests "
       "(runs, longest s)\n";
   for (const TierRow& row : rows) {
     const TierFigures& f = row.figures;
     char line[256];
-    std::snprintf(line, sizeof line, "%-8s %-6s  %6d  %5.1f  %8.1f  %12.1f  %4d  %6d  %7d  %10d  %7d  %5d (%d, %.1f)\n",
-                  row.player.c_str(), row.tier.Label().c_str(), f.runs, 100.0 * f.WinRate(), f.medianSeconds,
-                  f.medianWinSeconds, f.late, f.misaim, f.turning, f.unfinished, f.crashed, f.rests, f.runsWithRests,
-                  f.longestRunRestSeconds);
+    std::snprintf(
+        line, sizeof line, "%-16s %-6s  %6d  %5.1f  %8.1f  %12.1f  %4d  %6d  %7d  %10d  %7d  %5d (%d, %.1f)\n",
+        row.player.c_str(), row.tier.Label().c_str(), f.runs, 100.0 * f.WinRate(), f.medianSeconds, f.medianWinSeconds,
+        f.late, f.misaim, f.turning, f.unfinished, f.crashed, f.rests, f.runsWithRests, f.longestRunRestSeconds);
     out += line;
   }
   return out;
+}
+
+std::string FormatGlassPerRow(const std::vector<TierRow>& rows) {
+  std::string out = "glass pieces per row:";
+  for (const TierRow& row : rows) {
+    if (row.player != rows.front().player) break;
+    char cell[48];
+    std::snprintf(cell, sizeof cell, "  %s %.2f", row.tier.Label().c_str(), row.figures.glassPerRow);
+    out += cell;
+  }
+  return out + "\n";
 }
 
 }  // namespace playtest

@@ -20,6 +20,7 @@ struct TierFigures {
   int rests = 0;
   int runsWithRests = 0;
   double longestRunRestSeconds = 0.0;  // the most one run's ball lay still
+  double glassPerRow = 0.0;            // the mean of the towers'
   double WinRate() const { return runs ? static_cast<double>(wins) / runs : 0.0; }
 };
 
@@ -33,5 +34,9 @@ struct TierRow {
 
 // One line per player and tier, under a heading that names the columns.
 std::string FormatTable(const std::vector<TierRow>& rows);
+
+// One line: the glass pieces per row of each tier's towers (every player
+// plays the same towers, so the first player's rows tell it).
+std::string FormatGlassPerRow(const std::vector<TierRow>& rows);
 
 }  // namespace playtest

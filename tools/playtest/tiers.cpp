@@ -13,9 +13,9 @@ const std::vector<Tier>& Tiers() {
   return tiers;
 }
 
-TowerPick PickTower(const Tier& tier, int tower) {
+TowerPick PickTower(const Tier& tier, int tower, unsigned seedOffset) {
   const int span = tier.last - tier.first + 1;
-  return {tier.first + tower % span, 1u + static_cast<unsigned>(tower)};
+  return {tier.first + tower % span, 1u + seedOffset + static_cast<unsigned>(tower)};
 }
 
 }  // namespace playtest

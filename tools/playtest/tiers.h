@@ -17,11 +17,12 @@ struct Tier {
 const std::vector<Tier>& Tiers();
 
 // Tower `tower` (0, 1, ...) of a tier: the tier's levels in turn, each
-// tower with a run seed of its own (1, 2, ...), so no two are alike.
+// tower with a run seed of its own (1, 2, ... after `seedOffset`), so no two
+// are alike, and another offset gives towers none of the first set has.
 struct TowerPick {
   int level = 1;
   unsigned seed = 1;
 };
-TowerPick PickTower(const Tier& tier, int tower);
+TowerPick PickTower(const Tier& tier, int tower, unsigned seedOffset = 0);
 
 }  // namespace playtest

@@ -9,8 +9,9 @@
 namespace playtest {
 namespace {
 
-constexpr int kWidth = 960, kHeight = 600;
-constexpr int kLeft = 80, kRight = 200, kTop = 60, kBottom = 70;  // margins round the plot area
+constexpr int kWidth = 1000, kHeight = 600;
+constexpr int kLeft = 80, kRight = 240, kTop = 60, kBottom = 70;  // margins round the plot area
+constexpr float kLegendSpacing = 30.0f;
 constexpr int kLastLevel = 50;
 
 struct Rgb {
@@ -60,6 +61,40 @@ class Canvas {
         const float d = std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
         Blend(x, y, c, r + 0.5f - d);  // a soft pixel at the edge
       }
+  }
+
+  // Joined segments through `points`, in the stroke's pattern of dashes
+  // (pixels on, off, on, off) carried on from one segment to the next.
+  void Polyline(const std::vector<std::pair<float, float>>& points, Rgb c, float width, Stroke stroke) {
+    static const std::vector<float> kSolid, kDashed = {12, 7}, kDotted = {2, 6}, kDashDot = {12, 5, 2, 5};
+    const std::vector<float>& pattern = stroke == Stroke::Dashed    ? kDashed
+                                        : stroke == Stroke::Dotted  ? kDotted
+                                        : stroke == Stroke::DashDot ? kDashDot
+                                                                    : kSolid;
+    size_t part = 0;
+    float leftInPart = pattern.empty() ? 0.0f : pattern[0];
+    for (size_t i = 1; i < points.size(); ++i) {
+      const auto [x0, y0] = points[i - 1];
+      const auto [x1, y1] = points[i];
+      const float length = std::hypot(x1 - x0, y1 - y0);
+      if (pattern.empty()) {
+        Line(x0, y0, x1, y1, c, width);
+        continue;
+      }
+      for (float done = 0.0f; done < length;) {
+        const float step = std::min(leftInPart, length - done);
+        if (part % 2 == 0) {
+          const float a = done / length, b = (done + step) / length;
+          Line(x0 + (x1 - x0) * a, y0 + (y1 - y0) * a, x0 + (x1 - x0) * b, y0 + (y1 - y0) * b, c, width);
+        }
+        done += step;
+        leftInPart -= step;
+        if (leftInPart <= 0.0f) {
+          part = (part + 1) % pattern.size();
+          leftInPart = pattern[part];
+        }
+      }
+    }
   }
 
   void Disc(float cx, float cy, float radius, Rgb c) {
@@ -126,20 +161,19 @@ engine::Picture DrawWinRatePlot(const std::vector<PlotSeries>& series, const std
   for (size_t s = 0; s < series.size(); ++s) {
     const Rgb colour = FromHex(series[s].colour);
     // Each tier's rate across its levels, joined to the next tier's.
-    std::optional<std::pair<float, float>> last;
+    std::vector<std::pair<float, float>> points;
     for (const auto& [tier, rate] : series[s].winRates) {
       const float x0 = LevelX(static_cast<float>(tier.first) - 0.5f), x1 = LevelX(static_cast<float>(tier.last) + 0.5f);
       const float y = RateY(rate);
-      if (last) canvas.Line(last->first, last->second, x0, y, colour, 3.0f);
-      canvas.Line(std::max(x0, static_cast<float>(kLeft)), y, std::min(x1, static_cast<float>(kWidth - kRight)), y,
-                  colour, 3.0f);
-      canvas.Disc(LevelX((tier.first + tier.last) * 0.5f), y, 5.0f, colour);
-      last = std::pair{std::min(x1, static_cast<float>(kWidth - kRight)), y};
+      points.emplace_back(std::max(x0, static_cast<float>(kLeft)), y);
+      points.emplace_back(std::min(x1, static_cast<float>(kWidth - kRight)), y);
+      canvas.Disc(LevelX((tier.first + tier.last) * 0.5f), y, 4.0f, colour);
     }
-    const float legendY = kTop + 20.0f + 32.0f * static_cast<float>(s);
-    canvas.Line(kWidth - kRight + 24, legendY, kWidth - kRight + 64, legendY, colour, 3.0f);
-    canvas.Disc(kWidth - kRight + 44, legendY, 5.0f, colour);
-    canvas.Text(series[s].name, kWidth - kRight + 74, legendY - 11, 20, ink);
+    canvas.Polyline(points, colour, 3.0f, series[s].stroke);
+    const float legendY = kTop + 10.0f + kLegendSpacing * static_cast<float>(s);
+    canvas.Polyline({{kWidth - kRight + 16, legendY}, {kWidth - kRight + 60, legendY}}, colour, 3.0f, series[s].stroke);
+    canvas.Disc(kWidth - kRight + 38, legendY, 4.0f, colour);
+    canvas.Text(series[s].name, kWidth - kRight + 68, legendY - 9, 17, ink);
   }
   return canvas.Take();
 }

@@ -1,10 +1,12 @@
 // The playtest's player model on towers built by hand: a perfect player
 // always wins, one that never moves dies on the first row of glass under
-// the ball, and a run is the same run every time for its seed.
+// the ball, a blind one cannot correct at once, and a run is the same run
+// every time for its seed.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/runtime/resources.h"
 #include "tests/support/level_fixture.h"
 #include "tools/playtest/playtest_run.h"
@@ -108,6 +110,48 @@ TEST_P(PerfectPlayerTest, WinsTheTinyTower) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Towers, PerfectPlayerTest, ::testing::Range(0, 8));
+
+// Glass under the ball that no turn takes away (the same sight every
+// frame): the player turns after its reaction time, sees the glass still
+// there when the drag ends and turns again after its reaction time; a
+// player blind after a drag sees it only when its blindness is over.
+TEST_F(PlayerModelTest, APlayerBlindAfterADragTurnsAgainOnlyAReactionTimeLater) {
+  LoadLevel(2);
+  playtest::ScreenView view;
+  view.inPlay = true;
+  view.ballAngle = 90.0f;
+  view.ballY = 0.0f;
+  playtest::SeenRing ring;
+  ring.y = -1.0f;
+  for (int a = 0; a < 360; ++a)
+    ring.spots[static_cast<size_t>(a)] = a >= 75 && a < 105    ? playtest::Spot::Danger
+                                         : a >= 150 && a < 190 ? playtest::Spot::Gap
+                                                               : playtest::Spot::Safe;
+  view.ringsBelow = {ring};
+  const auto secondDragAfterFirstLift = [&](bool blind) {
+    PlayerTraits traits{"test", 0.3f, 0.0f, 3000.0f, 0, false, false};
+    traits.blindAfterDrag = blind;
+    PlayerModel model(traits, 1);
+    engine::Input::Reset();
+    // Drags, as when the finger went down and lifted; the hint card's tap
+    // (down and up in one frame) is none.
+    std::vector<std::pair<double, double>> drags;
+    double down = 0.0;
+    for (int frame = 0; frame < 240 && drags.size() < 2; ++frame) {
+      const double now = frame / 60.0;
+      model.Think(view, now, 1.0f / 60.0f);
+      runtime.Step(1.0f / 60.0f);
+      if (engine::Input::TouchCount() == 0) continue;
+      const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
+      if (phase == engine::TouchPhase::Began) down = now;
+      if (phase == engine::TouchPhase::Ended && now - down > 1.5 / 60.0) drags.emplace_back(down, now);
+    }
+    EXPECT_EQ(drags.size(), 2u) << (blind ? "blind" : "sighted");
+    return drags.size() == 2 ? drags[1].first - drags[0].second : -1.0;
+  };
+  EXPECT_NEAR(secondDragAfterFirstLift(false), 0.3, 1.5 / 60.0);
+  EXPECT_NEAR(secondDragAfterFirstLift(true), 0.6, 1.5 / 60.0);
+}
 
 // A whole run in a runtime of its own, twice: the same tower, the same aim
 // errors, the same frames.

@@ -25,9 +25,9 @@ TEST(WinRatePlotTest, EachTiersRateStandsAtItsHeightOverItsLevels) {
   const engine::Picture plot = playtest::DrawWinRatePlot(
       {{"all", 0xCC0000, {{early, 1.0}, {late, 1.0}}}, {"none", 0x0000CC, {{early, 0.0}, {late, 0.0}}}}, "test");
   ASSERT_GT(plot.width, 0);
-  // The plot area: 80 px from the left, 200 from the right, 60 from the
+  // The plot area: 80 px from the left, 240 from the right, 60 from the
   // top, 70 from the bottom; levels 1 to 50 across, 0 to 100 % up.
-  const int left = 80, right = plot.width - 200, top = 60, bottom = plot.height - 70;
+  const int left = 80, right = plot.width - 240, top = 60, bottom = plot.height - 70;
   const auto levelX = [&](float level) { return left + static_cast<int>((level - 1.0f) / 49.0f * (right - left)); };
   EXPECT_TRUE(ColourNear(plot, levelX(2), top, 0xCC0000)) << "100 % at the top over levels 1-3";
   EXPECT_TRUE(ColourNear(plot, levelX(45), top, 0xCC0000));
