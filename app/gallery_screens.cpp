@@ -286,12 +286,31 @@ engine::SceneObject* GlassOf(const Velt::Core::GroundSet& ring) {
   return nullptr;
 }
 
-// A player who lets the ball die: a few rings in, the autoplayer plays on
-// until the ring under the ball has glass; then, as the ball rises from a
-// bounce, a drag turns the glass under it, and it dies there on its way
-// down. Pictured in the middle of the death's moment.
+// The level the death is pictured on, chosen in the level select by a
+// player who has come that far: level 1's tower has glass on few of its
+// rings, and may have none under the ball's way down.
+constexpr int kDeathLevel = 6;
+
+bool OpenLevelForDeath(engine::Runtime& runtime, std::string& problem) {
+  if (!OpenHome(runtime, problem)) return false;
+  BrawnManager::Instance().SetLevels(kDeathLevel);
+  MainPanel* home = LivePanel<MainPanel>();
+  if (!home || !Tap(runtime, home->levelBtn, problem)) return Fail(problem, "no level select");
+  LevelPanel* levels = LivePanel<LevelPanel>();
+  if (!levels || levels->levelButtons.size() < kDeathLevel) return Fail(problem, "the level select has too few levels");
+  const engine::Ref<engine::ui::Button> level{
+      levels->levelButtons[kDeathLevel - 1]->GetComponent<engine::ui::Button>()};
+  if (!Tap(runtime, level, problem) || !RunUntilScene(runtime, "GameScene", problem)) return false;
+  MsgPanel* hint = LivePanel<MsgPanel>();
+  return hint ? Tap(runtime, hint->okBtm, problem) : Fail(problem, "the level opened without its hint");
+}
+
+// A player who lets the ball die: the autoplayer plays on until the ring
+// under the ball has glass; then, as the ball rises from a bounce, a drag
+// turns the glass under it, and it dies there on its way down. Pictured in
+// the middle of the death's moment.
 bool OpenDeathOnGlass(engine::Runtime& runtime, std::string& problem) {
-  if (!OpenInGameAFewRingsIn(runtime, problem)) return false;
+  if (!OpenLevelForDeath(runtime, problem)) return false;
   Velt::Core::Ball* ball = TheBall(runtime);
   auto* tower = runtime.FindObjectOfType<Velt::Core::Rotator>();
   if (!ball || !tower) return Fail(problem, "no ball or tower");

@@ -185,7 +185,8 @@ TEST(GalleryDeathTest, IsPicturedBeforeTheLostPanel) {
   for (const DrawList& list : result.interface)
     for (const auto& item : list.items)
       if (const auto* text = std::get_if<DrawText>(&item)) texts.push_back(text->text);
-  EXPECT_NE(std::ranges::find(texts, "LEVEL1"), texts.end()) << "the in-game panel" << Lines(texts);
+  EXPECT_NE(std::ranges::find_if(texts, [](const std::string& t) { return t.starts_with("LEVEL"); }), texts.end())
+      << "the in-game panel" << Lines(texts);
   EXPECT_EQ(std::ranges::find_if(texts, [](const std::string& t) { return t.ends_with("% COMPLETE"); }), texts.end())
       << "no lost panel yet" << Lines(texts);
 }

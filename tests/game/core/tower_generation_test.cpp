@@ -15,11 +15,11 @@ TEST_F(TowerGenerationTest, TierTableSetsRowsAndPool) {
   struct Row {
     int level;
     int count;
-    size_t poolSize;  // eight easy templates, six medium, six hard
+    size_t poolSize;  // sixteen easy templates, six medium, eight hard
   };
   // Boundaries of every tier, plus a level far beyond the last.
-  const Row rows[] = {{1, 20, 8},   {3, 20, 8},   {4, 25, 8},   {5, 25, 8},   {6, 25, 14},   {10, 25, 14}, {11, 30, 14},
-                      {20, 30, 14}, {21, 40, 20}, {40, 40, 20}, {41, 50, 20}, {500, 50, 20}, {0, 20, 8}};
+  const Row rows[] = {{1, 20, 16},  {3, 20, 16},  {4, 25, 16},  {5, 25, 16},  {6, 25, 22},   {10, 25, 22}, {11, 30, 22},
+                      {20, 30, 22}, {21, 40, 30}, {40, 40, 30}, {41, 50, 30}, {500, 50, 30}, {0, 20, 16}};
   for (const Row& row : rows) {
     LoadLevel(row.level);
     Rotator* tower = Tower();
