@@ -152,8 +152,12 @@ TEST_F(FramePacing, NeverSlowerThanUnpacedAndCappedAtTheDisplaysRate) {
         const double unpacedRate = unpaced.RateOverLast(kCounted);
         const double pacedRate = paced.RateOverLast(kCounted);
         EXPECT_GE(pacedRate, std::min<double>(unpacedRate, hz) * 0.995) << "unpaced " << unpacedRate;
-        if (unpacedRate >= hz * 1.1) EXPECT_NEAR(pacedRate, hz, hz * 0.005) << "unpaced " << unpacedRate;
-        if (swaps.wait) EXPECT_EQ(paced.Slept(), 0.0) << "the swaps pace the loop";
+        if (unpacedRate >= hz * 1.1) {
+          EXPECT_NEAR(pacedRate, hz, hz * 0.005) << "unpaced " << unpacedRate;
+        }
+        if (swaps.wait) {
+          EXPECT_EQ(paced.Slept(), 0.0) << "the swaps pace the loop";
+        }
       }
     }
   }

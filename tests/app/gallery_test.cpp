@@ -162,9 +162,13 @@ TEST_P(GalleryScreenTest, ReachedAtRestWithinTheScreenWithEveryGlyphAndExactCorn
       for (const DrawList& list : result.interface) {
         items += list.items.size();
         // The rain's bags fall in from above the screen and out past its edges.
-        if (GetParam() != "rain") EXPECT_EQ(DrawnOutsideScreen(list, BundledFont()), std::vector<std::string>{});
+        if (GetParam() != "rain") {
+          EXPECT_EQ(DrawnOutsideScreen(list, BundledFont()), std::vector<std::string>{});
+        }
         EXPECT_EQ(MissingGlyphs(list, BundledFont()), std::vector<std::string>{});
-        if (Gl()) EXPECT_EQ(StretchedCorners(list, *Gl()), std::vector<std::string>{});
+        if (Gl()) {
+          EXPECT_EQ(StretchedCorners(list, *Gl()), std::vector<std::string>{});
+        }
       }
       EXPECT_GT(items, 0u) << "the screen draws something";
     }
@@ -198,7 +202,7 @@ std::vector<std::string> ScreenNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, GalleryScreenTest, ::testing::ValuesIn(ScreenNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& paramInfo) { return paramInfo.param; });
 
 // The README's pictures as the gallery renders them today against the
 // checked-in files. Mesa's software rasteriser gives the same pixels for the

@@ -111,6 +111,6 @@ TEST_P(GameMotionPixels, TheDrawnBallMovesInEveryFrameAndSmoothly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayRates, GameMotionPixels, ::testing::Values(60, 144),
-                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
+                         [](const auto& paramInfo) { return std::to_string(paramInfo.param) + "fps"; });
 
 }  // namespace

@@ -177,8 +177,8 @@ TEST_P(RingFramingPixels, ACameraZoomedInPastTheRingsPutsFruitAtTheSides) {
 
 // 1080 x 1920 and 1080 x 2400 at half size.
 INSTANTIATE_TEST_SUITE_P(Phones, RingFramingPixels, ::testing::Values(Shape{540, 960}, Shape{540, 1200}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const auto& paramInfo) {
+                           return std::to_string(paramInfo.param.width) + "x" + std::to_string(paramInfo.param.height);
                          });
 
 }  // namespace

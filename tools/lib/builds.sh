@@ -45,6 +45,16 @@ configure_tsan_build() {
     -DCMAKE_BUILD_TYPE=Debug -DSPINDROP_SANITIZE=thread -DSPINDROP_TESTS=ON -DSPINDROP_UNITY_BUILD=ON >/dev/null
 }
 
+# build/gcc-tests: the tests with g++, the compiler the release is built
+# with, Debug, no sanitizer. Built, not run: it keeps the tests compiling
+# warning-free with both compilers.
+configure_gcc_test_build() {
+  local root=$1 build=$1/build/gcc-tests
+  forget_other_compiler "$build" g++
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
+    -DCMAKE_BUILD_TYPE=Debug -DSPINDROP_TESTS=ON -DSPINDROP_UNITY_BUILD=ON >/dev/null
+}
+
 # No window, no sound card: tests use the offscreen video driver and the dummy
 # audio driver.
 export_headless_env() {

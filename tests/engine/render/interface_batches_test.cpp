@@ -125,7 +125,9 @@ class TurnedBatchesTest : public SlicedBatchesTest {
     const std::vector<engine::BlendVertex> upright = Vertices(element, 0.0f);
     const std::vector<engine::BlendVertex> turned = Vertices(element, 30.0f);
     ASSERT_FALSE(upright.empty());
-    if (wantVertices) ASSERT_EQ(upright.size(), wantVertices);
+    if (wantVertices) {
+      ASSERT_EQ(upright.size(), wantVertices);
+    }
     ASSERT_EQ(turned.size(), upright.size()) << "turning adds or drops no piece";
     const engine::ui::Turn turn = engine::ui::Turn::About(pivotPixels, glm::radians(30.0f));
     for (size_t i = 0; i < upright.size(); ++i) {

@@ -298,7 +298,9 @@ TEST_F(TweenTest, RotateByTurnsTheWholeAngleTheWayItPoints) {
       turned += step;
       last = WorldZ(*object);
       // Halfway through its time, halfway through the angle (linear ease; a frame's slack).
-      if (frame == 60) EXPECT_NEAR(turned, c.byZ / 2.0f, std::abs(c.byZ) / 60.0f + 0.1f);
+      if (frame == 60) {
+        EXPECT_NEAR(turned, c.byZ / 2.0f, std::abs(c.byZ) / 60.0f + 0.1f);
+      }
     }
     EXPECT_NEAR(turned, c.byZ, 0.05f);
     EXPECT_NEAR(ZStep(c.startZ + c.byZ, WorldZ(*object)), 0.0f, 0.05f);

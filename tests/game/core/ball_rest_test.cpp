@@ -202,9 +202,9 @@ TEST_P(BallRestTable, EveryLandingEndsInABounceAFallOrADeathWithinAShortTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Landings, BallRestTable, ::testing::ValuesIn(kLandingRows),
-                         [](const ::testing::TestParamInfo<LandingRow>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<LandingRow>& paramInfo) { return paramInfo.param.name; });
 INSTANTIATE_TEST_SUITE_P(EdgesTurnedIn, BallRestTable, ::testing::ValuesIn(EdgesTurnedIntoThePassingBall()),
-                         [](const ::testing::TestParamInfo<LandingRow>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<LandingRow>& paramInfo) { return paramInfo.param.name; });
 
 class BallHeldLandingTest : public testsupport::RingSceneTest {
  protected:

@@ -119,7 +119,7 @@ TEST_P(BallSweptPieceTable, TheBallNeverStaysInsideTheSweptPieceAndLandsOnItOrCo
 }
 
 INSTANTIATE_TEST_SUITE_P(SweptPieces, BallSweptPieceTable, ::testing::ValuesIn(SweptRows()),
-                         [](const ::testing::TestParamInfo<SweptRow>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SweptRow>& paramInfo) { return paramInfo.param.name; });
 
 class BallSweptLandingTest : public testsupport::RingSceneTest {
  protected:

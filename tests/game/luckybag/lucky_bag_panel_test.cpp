@@ -43,7 +43,9 @@ TEST_F(LuckyBagTest, OpensOnTheTapThatReachesTheNeededCountAndAsksForTheVideoOnc
   while (Videos().empty() && taps < 10) {
     Tap(*panel.openBtn);
     ++taps;
-    if (Videos().empty()) EXPECT_LT(panel.btnNum, 3.0f) << "tap " << taps << " reached the count without opening";
+    if (Videos().empty()) {
+      EXPECT_LT(panel.btnNum, 3.0f) << "tap " << taps << " reached the count without opening";
+    }
   }
   // Four quick taps: three tenths of a tap drained away meanwhile.
   EXPECT_EQ(taps, 4);

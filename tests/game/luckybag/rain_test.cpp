@@ -102,7 +102,9 @@ TEST_F(RainTest, EveryWayOutClearsTheBagsAndABagTappedAfterTheRainCountsNothing)
     c.leave(panel);
     // The same frame, before the bag is freed: its tap finds the rain over.
     if (bag) bag->GetComponent<engine::ui::Button>()->onClick.Raise();
-    if (c.hides) EXPECT_EQ(panel.btnNum, tapped) << c.way;
+    if (c.hides) {
+      EXPECT_EQ(panel.btnNum, tapped) << c.way;
+    }
     RunFor(1.5f);
     EXPECT_EQ(BagsOnCanvas(), 0) << c.way;
     EXPECT_EQ(UIManager::Instance().FindPanel<FDYPanel>(), nullptr) << c.way;

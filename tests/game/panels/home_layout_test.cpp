@@ -67,8 +67,11 @@ TEST_P(HomeLayoutTest, PlayIsTheBiggestButtonAndSitsInTheLowerThird) {
     if (b.button == home->playBtn.Get()) play = &b;
   ASSERT_NE(play, nullptr);
   EXPECT_LE(play->hi.y, engine::ui::Screen::Size().y / 3.0f) << "the top of play is above the lower third";
-  for (const ScreenBox& b : boxes)
-    if (&b != play) EXPECT_LT(area(b), area(*play)) << b.button->Owner().Name();
+  for (const ScreenBox& b : boxes) {
+    if (&b != play) {
+      EXPECT_LT(area(b), area(*play)) << b.button->Owner().Name();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, HomeLayoutTest,

@@ -81,9 +81,9 @@ TEST_P(LoadingPictureTest, TheCaptionAndTheBarLieOnPlainSky) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, LoadingPictureTest,
                          ::testing::Values(engine::Vec2(1080.0f, 1920.0f), engine::Vec2(1080.0f, 2400.0f)),
-                         [](const ::testing::TestParamInfo<engine::Vec2>& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
+                         [](const ::testing::TestParamInfo<engine::Vec2>& paramInfo) {
+                           return std::to_string(static_cast<int>(paramInfo.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(paramInfo.param.y));
                          });
 
 }  // namespace

@@ -54,8 +54,9 @@ class PanelLabelsFitTest : public testsupport::PanelTest, public ::testing::With
       EXPECT_LE(size.x, room.x) << label->Owner().Name() << " '" << label->text << "' runs past its sides";
       // One line may stand taller than its rectangle (a big "+" in a small
       // disc): the glyphs fit. A label that had to break needs the room.
-      if (size.y > font->LineHeight(label->fontSize) * 1.5f)
+      if (size.y > font->LineHeight(label->fontSize) * 1.5f) {
         EXPECT_LE(size.y, room.y) << label->Owner().Name() << " '" << label->text << "' wraps past its bottom";
+      }
     }
   }
 };

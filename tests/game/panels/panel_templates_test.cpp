@@ -126,11 +126,11 @@ INSTANTIATE_TEST_SUITE_P(PhoneShapes, PanelTemplatesTest,
                          ::testing::Combine(::testing::Values(engine::Vec2(1080.0f, 1920.0f),
                                                               engine::Vec2(1080.0f, 2400.0f)),
                                             ::testing::Values(0, 88)),
-                         [](const ::testing::TestParamInfo<PanelScreen>& info) {
-                           const engine::Vec2 screen = std::get<0>(info.param);
+                         [](const ::testing::TestParamInfo<PanelScreen>& paramInfo) {
+                           const engine::Vec2 screen = std::get<0>(paramInfo.param);
                            return std::to_string(static_cast<int>(screen.x)) + "x" +
                                   std::to_string(static_cast<int>(screen.y)) + "_safe" +
-                                  std::to_string(std::get<1>(info.param));
+                                  std::to_string(std::get<1>(paramInfo.param));
                          });
 
 }  // namespace

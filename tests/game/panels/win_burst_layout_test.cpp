@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, WinBurstLayoutTest,
                          ::testing::Combine(::testing::Values(engine::Vec2(1080.0f, 1920.0f),
                                                               engine::Vec2(1080.0f, 2400.0f)),
                                             ::testing::Values(Language::Chinese, Language::English)),
-                         [](const ::testing::TestParamInfo<BurstScreen>& info) {
-                           const engine::Vec2 screen = std::get<0>(info.param);
+                         [](const ::testing::TestParamInfo<BurstScreen>& paramInfo) {
+                           const engine::Vec2 screen = std::get<0>(paramInfo.param);
                            return std::to_string(static_cast<int>(screen.x)) + "x" +
                                   std::to_string(static_cast<int>(screen.y)) +
-                                  (std::get<1>(info.param) == Language::Chinese ? "_zh" : "_en");
+                                  (std::get<1>(paramInfo.param) == Language::Chinese ? "_zh" : "_en");
                          });
 
 }  // namespace

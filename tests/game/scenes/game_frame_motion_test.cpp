@@ -150,6 +150,6 @@ TEST_P(GameFrameMotionTest, WithoutBlendingTheProbeSeesFramesThatShowNoStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayRates, GameFrameMotionTest, ::testing::Values(60, 144),
-                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
+                         [](const auto& paramInfo) { return std::to_string(paramInfo.param) + "fps"; });
 
 }  // namespace

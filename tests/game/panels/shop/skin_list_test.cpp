@@ -78,7 +78,9 @@ TEST_F(SkinListTest, TheShopsCardsAndTheGameScenesMaterialsAreOneListInOneOrder)
     // The first skin is free (it is worn from the start); the others cost
     // more the further down the list.
     const int price = item->value("price", -1);
-    if (n == 0) EXPECT_EQ(price, 0);
+    if (n == 0) {
+      EXPECT_EQ(price, 0);
+    }
     EXPECT_GT(price, previousPrice);
     previousPrice = price;
   }
