@@ -9,8 +9,9 @@
 // whole five-spin run and a video asked for one: meanwhile the buttons are
 // disabled and no spin can start or be cut short, so a run pays exactly
 // five prizes. Only while the video is asked for does close stay usable, so
-// a native layer that never answers cannot keep the player on the wheel. A wheel that goes while busy pays what is owed
-// at once: the spin drawn but still turning, and the spins of its run not yet made.
+// a native layer that never answers cannot keep the player on the wheel.
+// A wheel that goes while busy pays what is owed at once: the spin drawn
+// but still turning, and the spins of its run not yet made.
 //
 // The draw gives sectors 1 to 7 only; sector 8 (4 brawns) is on the wheel
 // and never comes up.
