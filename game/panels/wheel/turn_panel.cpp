@@ -1,5 +1,6 @@
 #include "game/panels/wheel/turn_panel.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/runtime/random.h"
@@ -108,8 +109,11 @@ void TurnPanel::AdPlayTurn() {
     engine::LogInfo("wheel", "the five-spin video pressed while the wheel is busy is ignored");
     return;
   }
-  // Busy while the video is asked for, so no coin spin starts beside the run.
+  // Busy while the video is asked for, so no coin spin starts beside the run
+  // and no second request is made. Close stays usable: the native layer may
+  // never answer, and a late answer finds the wheel gone and pays without it.
   StartBusy();
+  if (engine::ui::Button* close = closeBtn.Get()) close->interactable = true;
   const engine::Ref<TurnPanel> self(this);
   RequestRewardedVideo("Draws", [self](bool watched) {
     TurnPanel* panel = self.Get();
@@ -153,6 +157,7 @@ void TurnPanel::PlayDraw() {
   run.Append(turn);
   run.SetEase(engine::Ease::InOutCubic).OnUpdate([this] { OnTurnUpdate(); }).OnComplete([this] {
     sequence = 0;
+    RestOnDrawnSector();
     OnTurnFinished();
   });
   sequence = run.Id();
@@ -176,6 +181,15 @@ engine::Routine TurnPanel::PlayFiveDraw() {
 
 std::function<bool()> TurnPanel::NextSpinReleased() {
   return [this] { return Drawflag; };
+}
+
+void TurnPanel::RestOnDrawnSector() {
+  // The eased turn ends a hair off the sector (sector 1 would read back as
+  // 359.9999), and the next spin adds its starting angle: a whole extra turn.
+  engine::Transform& wheel = turnTable->GetTransform();
+  engine::Vec3 angles = wheel.LocalEulerAngles();
+  angles.z = std::fmod(RestAngleOfSector(dwId), 360.0f);
+  wheel.SetLocalEulerAngles(angles);
 }
 
 void TurnPanel::OnTurnUpdate() { Drawflag = false; }

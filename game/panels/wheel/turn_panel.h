@@ -6,10 +6,12 @@
 // and shows it in the tips panel.
 //
 // One busy state covers a spin from its start until its prize is taken, a
-// whole five-spin run and a video asked for one: meanwhile the three buttons
-// are disabled and no spin can start or be cut short, so a run pays exactly
-// five prizes. A wheel that goes while busy pays what is owed at once: the
-// spin drawn but still turning, and the spins of its run not yet made.
+// whole five-spin run and a video asked for one: meanwhile the buttons are
+// disabled and no spin can start or be cut short, so a run pays exactly
+// five prizes. Only while the video is asked for does close stay usable, so
+// a native layer that never answers cannot keep the player on the wheel.
+// A wheel that goes while busy pays what is owed at once: the spin drawn
+// but still turning, and the spins of its run not yet made.
 //
 // The draw gives sectors 1 to 7 only; sector 8 (4 brawns) is on the wheel
 // and never comes up.
@@ -64,6 +66,8 @@ class TurnPanel : public BasePanel {
   // What the tips panel runs when the player takes the prize.
   void TakePrize();
   void OnVideo(bool watched);
+  // Sets the wheel to the drawn sector's exact rest angle, in [0, 360).
+  void RestOnDrawnSector();
   // Made outside the run's routine: a lambda's type kept in a coroutine
   // frame has no linkage, which GCC warns about.
   std::function<bool()> NextSpinReleased();

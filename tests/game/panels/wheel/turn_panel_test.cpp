@@ -8,7 +8,9 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/input/input.h"
 #include "engine/runtime/random.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
@@ -139,6 +141,48 @@ TEST_F(TurnPanelTest, TheWheelRestsWithTheDrawnSectorUnderThePointerWhereverItSt
   }
 }
 
+TEST_F(TurnPanelTest, SpinsInARowEachTurnByTheRuleFromTheLastRestAndNeverAWholeTurnMore) {
+  // This seed's 24 spins rest on sector 1 twice, once a float's width short of 360.
+  Progress().SetCoins(24 * 500);
+  TurnPanel& wheel = Wheel();
+  engine::Random::Seed(7);
+  struct Spin {
+    int sector;
+    float start, turned;
+  };
+  std::vector<Spin> spins;
+  for (int i = 0; i < 24; ++i) {
+    Spin spin{0, WheelAngle(wheel), 0.0f};
+    Tap(*wheel.coinDrawBtn);
+    spin.sector = wheel.dwId;
+    // Summed frame by frame: each frame turns the wheel well under half a turn.
+    float last = spin.start;
+    for (int frame = 0; !Panel<TipsPanel>(); ++frame) {
+      ASSERT_LT(frame, 6 * 60) << "the spin never ends";
+      Frames(1);
+      spin.turned += std::remainder(last - WheelAngle(wheel), 360.0f);
+      last = WheelAngle(wheel);
+    }
+    spins.push_back(spin);
+    TakePrize();
+    LetTipsLeave();
+  }
+  bool spunFromSectorOne = false;
+  for (size_t i = 0; i < spins.size(); ++i) {
+    const Spin& spin = spins[i];
+    SCOPED_TRACE("spin " + std::to_string(i + 1) + " to sector " + std::to_string(spin.sector));
+    const float rest = RestAngleOfSector(spin.sector);
+    const float end = i + 1 < spins.size() ? spins[i + 1].start : WheelAngle(wheel);
+    EXPECT_NEAR(end, rest, 1e-3f) << "at rest the wheel reads its sector's angle, in [0, 360)";
+    // 360 x turns + 360 - rest + start, with 4 or 5 turns, from where the last spin rested.
+    const float start = i > 0 ? RestAngleOfSector(spins[i - 1].sector) : spin.start;
+    const float turns = (spin.turned - 360.0f + rest - start) / 360.0f;
+    EXPECT_TRUE(std::fabs(turns - 4.0f) < 0.01f || std::fabs(turns - 5.0f) < 0.01f) << spin.turned;
+    spunFromSectorOne = spunFromSectorOne || (i > 0 && spins[i - 1].sector == 1);
+  }
+  EXPECT_TRUE(spunFromSectorOne) << "the seed's spins include one from a rest on sector 1";
+}
+
 TEST_F(TurnPanelTest, EachOfTheFirstSevenSectorsIsDrawnAboutOneTimeInSevenAndTheEighthNever) {
   TurnPanel& wheel = Wheel();
   engine::Random::Seed(2024);
@@ -166,7 +210,8 @@ TEST_F(TurnPanelTest, AVideoBuysFiveSpinsThatPayFivePrizesWithTheButtonsDeadThro
   TurnPanel& wheel = Wheel();
   Tap(*wheel.adDrawBtn);
   EXPECT_EQ(host.ParametersOf("TestADShowVideo").back(), "Draws");
-  EXPECT_TRUE(ButtonsDead(wheel)) << "no coin spin while the video plays";
+  EXPECT_FALSE(wheel.coinDrawBtn->interactable) << "no coin spin while the video plays";
+  EXPECT_FALSE(wheel.adDrawBtn->interactable);
   AnswerVideo(true);
   EXPECT_TRUE(wheel.isFiveDraw);
   Purse expected = Held();
@@ -289,6 +334,47 @@ TEST_F(TurnPanelTest, AVideoAnsweredAfterTheWheelHasGonePaysItsFiveSpinsOnce) {
   AnswerVideo(true);
   EXPECT_EQ(PrizesLogged(), 5u) << "a second answer pays nothing";
   for (int notice = 0; notice < TurnPanel::kFiveDraws; ++notice) TakePrize();
+}
+
+TEST_F(TurnPanelTest, AVideoNeverAnsweredLeavesCloseAndTheBackKeyLeavingAndALateAnswerPaysOnce) {
+  struct Case {
+    const char* how;
+    bool backKey;
+  };
+  const Case cases[] = {{"the close button", false}, {"the back key", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const size_t prizesBefore = PrizesLogged();
+    const Purse before = Held();
+    TurnPanel& wheel = Wheel();
+    Tap(*wheel.adDrawBtn);
+    RunFor(10.0f);  // the native layer says nothing
+    EXPECT_TRUE(wheel.IsBusy());
+    EXPECT_FALSE(wheel.adDrawBtn->interactable) << "one request at a time";
+    EXPECT_FALSE(wheel.coinDrawBtn->interactable);
+    EXPECT_TRUE(wheel.closeBtn->interactable);
+    if (c.backKey) {
+      engine::Input::FeedBackKey();
+      Frames(2);
+    } else {
+      Tap(*wheel.closeBtn);
+    }
+    RunFor(1.0f);
+    ASSERT_EQ(Panel<TurnPanel>(), nullptr);
+    EXPECT_EQ(PrizesLogged(), prizesBefore) << "nothing was owed at the close";
+    ExpectHeld(before);
+
+    AnswerVideo(true);
+    EXPECT_EQ(PrizesLogged(), prizesBefore + TurnPanel::kFiveDraws) << "the watched video's five spins";
+    const Purse paid = Held();
+    AnswerVideo(true);
+    AnswerVideo(false);
+    RunFor(1.0f);
+    EXPECT_EQ(PrizesLogged(), prizesBefore + TurnPanel::kFiveDraws) << "later answers pay nothing";
+    ExpectHeld(paid);
+    for (int notice = 0; notice < TurnPanel::kFiveDraws; ++notice) TakePrize();
+    LetTipsLeave();
+  }
 }
 
 TEST_F(TurnPanelTest, TheWheelPictureCarriesThePrizeTable) {
