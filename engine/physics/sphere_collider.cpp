@@ -26,6 +26,10 @@ std::unique_ptr<btCollisionShape> SphereCollider::BuildShape() const {
   return std::make_unique<btSphereShape>(m_radius);
 }
 
+float SphereCollider::WorldRadius() const {
+  return FollowsScale() ? m_radius * ShapeScaling(GetTransform().LossyScale()).x : m_radius;
+}
+
 Vec3 SphereCollider::ShapeScaling(const Vec3& worldScale) const {
   const Vec3 a = glm::abs(worldScale);
   return Vec3(std::max({a.x, a.y, a.z}));

@@ -11,6 +11,8 @@ class SphereCollider : public Collider {
 
   float Radius() const { return m_radius; }
   void SetRadius(float radius);
+  // The radius the world collides with: scaled as the shape is.
+  float WorldRadius() const;
 
  protected:
   std::unique_ptr<btCollisionShape> BuildShape() const override;

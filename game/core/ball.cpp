@@ -1,6 +1,5 @@
 #include "game/core/ball.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -149,9 +148,7 @@ Ball::SweptExit Ball::LeaveSweptPiece(engine::SceneObject& piece) {
 float Ball::Radius() const {
   const auto* sphere = GetComponent<engine::SphereCollider>();
   assert(sphere && "the ball's collider is a sphere");
-  if (!sphere->FollowsScale()) return sphere->Radius();
-  const engine::Vec3 scale = GetTransform().LossyScale();
-  return sphere->Radius() * std::max({scale.x, scale.y, scale.z});
+  return sphere->WorldRadius();
 }
 
 void Ball::OnContactEnd(const engine::Contact& contact) {
